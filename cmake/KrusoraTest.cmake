@@ -1,0 +1,11 @@
+# krusora_add_test(NAME SOURCES... LIBS ...): one GoogleTest executable, registered with
+# CTest, run on Qt's offscreen platform so that widget and font tests need no display.
+function(krusora_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
+  target_compile_options(${name} PRIVATE -Werror)
+  gtest_discover_tests(${name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=/tmp/krusora-test-runtime;LC_ALL=C.UTF-8")
+endfunction()
