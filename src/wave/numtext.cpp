@@ -98,11 +98,12 @@ void AppendExponent(std::string& s, std::int64_t e, int minDigits)
     s += mag;
 }
 
-std::string GeneralText(const DecimalDigits& g, int precision, int minExponentDigits)
+std::string GeneralText(const DecimalDigits& g, int precision, int minExponentDigits,
+                        const Separators& sep)
 {
     if (g.count == 0)
         return "0";
-    const std::string& dec = Current().decimal;
+    const std::string& dec = sep.decimal;
     std::string s;
     if (g.negative)
         s += '-';
@@ -132,9 +133,8 @@ std::string GeneralText(const DecimalDigits& g, int precision, int minExponentDi
     return s;
 }
 
-std::string NumberText(Extended v, int precision, int decimals)
+std::string NumberText(Extended v, int precision, int decimals, const Separators& sep)
 {
-    const Separators& sep = Current();
     const DecimalDigits g = Digits(v, false, precision, decimals);
     if (g.count == 0) {
         std::string s = "0";
@@ -145,7 +145,8 @@ std::string NumberText(Extended v, int precision, int decimals)
         return s;
     }
     if (g.E > precision)
-        return GeneralText(Digits(v, true, precision, 0), precision, decimals <= 4 ? decimals : 0);
+        return GeneralText(Digits(v, true, precision, 0), precision, decimals <= 4 ? decimals : 0,
+                           sep);
 
     std::string s;
     if (g.negative)
@@ -240,15 +241,24 @@ void SetSeparators(Separators s)
     Current() = std::move(s);
 }
 
-std::string FloatToStr(Extended v) { return GeneralText(Digits(v, true, 15, 0), 15, 0); }
+std::string FloatToStr(Extended v)
+{
+    return GeneralText(Digits(v, true, 15, 0), 15, 0, Current());
+}
 
 std::string FloatToStrF(Extended v, FloatFormat format, int precision, int digits)
+{
+    return FloatToStrF(v, format, precision, digits, Current());
+}
+
+std::string FloatToStrF(Extended v, FloatFormat format, int precision, int digits,
+                        const Separators& separators)
 {
     precision = std::clamp(precision, 1, 18);
     digits = std::clamp(digits, 0, 18);
     if (format == FloatFormat::General)
-        return GeneralText(Digits(v, true, precision, 0), precision, 0);
-    return NumberText(v, precision, digits);
+        return GeneralText(Digits(v, true, precision, 0), precision, 0, separators);
+    return NumberText(v, precision, digits, separators);
 }
 
 Extended StrToFloat(std::string_view s)

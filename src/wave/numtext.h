@@ -39,6 +39,9 @@ enum class FloatFormat { General, Number };
 // general format with an exponent of at least `digits` digits when `digits` <= 4 ("1E010").
 // Precision is clamped to 1..18 and digits to 0..18. Never fails.
 std::string FloatToStrF(Extended v, FloatFormat format, int precision, int digits);
+// The same with the given separators instead of the current ones.
+std::string FloatToStrF(Extended v, FloatFormat format, int precision, int digits,
+                        const Separators& separators);
 
 // Reads a real: blanks (code 32) around it, an optional sign, digits with at most one
 // decimal separator (the current one; at least one digit or the separator), an optional

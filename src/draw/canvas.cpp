@@ -1,0 +1,176 @@
+#include "canvas.h"
+
+#include "font.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace krusora {
+
+namespace {
+
+std::uint64_t NextSerial()
+{
+    static std::uint64_t next = 1;   // pictures are drawn on the user-interface thread only
+    return next++;
+}
+
+__extension__ using Wide = __int128;   // products of two 64-bit coordinates
+
+// round(a / n) for n > 0, halves rounded away from zero (away from the line's start).
+Wide RoundAway(Wide a, Wide n)
+{
+    return a >= 0 ? (2 * a + n) / (2 * n) : -((-2 * a + n) / (2 * n));
+}
+
+Coord Clamp(Coord v, Coord lo, Coord hi) { return std::min(std::max(v, lo), hi); }
+
+} // namespace
+
+// Every drawing operation starts here: a new serial, and the pixels made this canvas's own
+// again should a copy of the image share them.
+void Canvas::Touch()
+{
+    serial_ = NextSerial();
+    bits_ = image_.bits();
+}
+
+void Canvas::SetSize(int width, int height)
+{
+    image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    image_.fill(kWhite);
+    stride_ = image_.bytesPerLine();
+    Touch();
+}
+
+void Canvas::FillClipped(Coord left, Coord top, Coord right, Coord bottom, QRgb color)
+{
+    const int l = static_cast<int>(Clamp(left, 0, Width()));
+    const int r = static_cast<int>(Clamp(right, 0, Width()));
+    const int t = static_cast<int>(Clamp(top, 0, Height()));
+    const int b = static_cast<int>(Clamp(bottom, 0, Height()));
+    for (int y = t; y < b; ++y)
+        std::fill(Row(y) + l, Row(y) + r, color);
+}
+
+void Canvas::FillRect(Coord left, Coord top, Coord right, Coord bottom)
+{
+    Touch();
+    FillClipped(left, top, right, bottom, BrushColor);
+}
+
+void Canvas::LineTo(Coord x1, Coord y1)
+{
+    const Coord x0 = penX_;
+    const Coord y0 = penY_;
+    penX_ = x1;
+    penY_ = y1;
+    Touch();
+    const Wide dx = static_cast<Wide>(x1) - x0;
+    const Wide dy = static_cast<Wide>(y1) - y0;
+    const Wide adx = dx < 0 ? -dx : dx;
+    const Wide ady = dy < 0 ? -dy : dy;
+    const Wide n = std::max(adx, ady);
+    if (n == 0 || Width() == 0 || Height() == 0)
+        return;
+    const int W = Width();
+    const int H = Height();
+    // The major coordinate moves by exactly one per step: clip the steps on it directly.
+    const bool yMajor = ady >= adx;
+    const Wide start = yMajor ? y0 : x0;
+    const Wide step = (yMajor ? dy : dx) < 0 ? -1 : 1;
+    const Wide limit = yMajor ? H : W;
+    // Steps s in [0, n) with 0 <= start + step*s < limit.
+    Wide sLo = step > 0 ? -start : start - (limit - 1);
+    Wide sHi = step > 0 ? limit - 1 - start : start;
+    sLo = std::max<Wide>(sLo, 0);
+    sHi = std::min<Wide>(sHi, n - 1);
+    const Wide minorDelta = yMajor ? dx : dy;
+    const Coord minorStart = yMajor ? x0 : y0;
+    const int minorLimit = yMajor ? W : H;
+    if (minorDelta >= -1 && minorDelta <= 1) {
+        // The common case of a curve drawn column by column: the minor coordinate steps once,
+        // at the middle of the line (2s >= n), or not at all.
+        const Coord minorSteps = static_cast<Coord>(minorDelta);
+        for (Wide s = sLo; s <= sHi; ++s) {
+            const Coord minor = minorStart + (2 * s >= n ? minorSteps : 0);
+            if (minor < 0 || minor >= minorLimit)
+                continue;
+            const int major = static_cast<int>(start + step * s);
+            if (yMajor)
+                Row(major)[minor] = PenColor;
+            else
+                Row(static_cast<int>(minor))[major] = PenColor;
+        }
+        return;
+    }
+    for (Wide s = sLo; s <= sHi; ++s) {
+        const Wide minor = minorStart + RoundAway(s * minorDelta, n);
+        if (minor < 0 || minor >= minorLimit)
+            continue;
+        const int major = static_cast<int>(start + step * s);
+        if (yMajor)
+            Row(major)[static_cast<int>(minor)] = PenColor;
+        else
+            Row(static_cast<int>(minor))[major] = PenColor;
+    }
+}
+
+void Canvas::Rectangle(Coord x1, Coord y1, Coord x2, Coord y2)
+{
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    Touch();
+    if (x2 - x1 < 1 || y2 - y1 < 1)
+        return;
+    FillClipped(x1, y1, x2, y2, PenColor);
+    FillClipped(x1 + 1, y1 + 1, x2 - 1, y2 - 1, BrushColor);
+}
+
+int Canvas::TextWidth(const std::string& text) const
+{
+    return Face(FontName).metrics.horizontalAdvance(QString::fromStdString(text));
+}
+
+int Canvas::TextHeight(const std::string&) const { return Face(FontName).height; }
+
+void Canvas::TextOut(Coord x, Coord y, const std::string& text)
+{
+    Touch();
+    const FontFace& face = Face(FontName);
+    const QString s = QString::fromStdString(text);
+    const int w = face.metrics.horizontalAdvance(s);
+    // A cell wholly outside leaves nothing; what is left fits in int.
+    if (x >= Width() || y >= Height() || x + w <= 0 || y + face.height <= 0)
+        return;
+    FillClipped(x, y, x + w, y + face.height, BrushColor);
+    QPainter p(&image_);
+    p.setFont(face.font);
+    p.setPen(QColor::fromRgb(FontColor));
+    p.drawText(QPoint(static_cast<int>(x), static_cast<int>(y) + face.ascent), s);
+}
+
+void Canvas::Draw(Coord x, Coord y, const Canvas& src)
+{
+    Touch();
+    const Coord l = std::max<Coord>(x, 0), r = std::min<Coord>(x + src.Width(), Width());
+    const Coord t = std::max<Coord>(y, 0), b = std::min<Coord>(y + src.Height(), Height());
+    if (l >= r || t >= b)
+        return;
+    for (Coord row = t; row < b; ++row)
+        std::copy_n(src.Row(static_cast<int>(row - y)) + (l - x), r - l, Row(static_cast<int>(row)) + l);
+}
+
+void Canvas::RestoreSpans(const Canvas& src, const std::vector<int>& top, const std::vector<int>& bottom)
+{
+    Touch();
+    const int columns = std::min({Width(), static_cast<int>(top.size()), static_cast<int>(bottom.size())});
+    for (int x = 0; x < columns; ++x)
+        for (int y = top[x]; y <= bottom[x]; ++y)
+            Row(y)[x] = src.Row(y)[x];
+}
+
+} // namespace krusora

@@ -1,0 +1,95 @@
+#pragma once
+// A bitmap with its drawing state (pen, brush, font), over a QImage.
+//
+// Coordinates are 64-bit: columns and rows computed for places far outside a picture are
+// drawn exactly as far away, clipped, never wrapped around. Lines and rectangles are
+// rasterised here, so their pixels are defined to the pixel:
+// - LineTo draws the n = max(|dx|, |dy|) pixels (x0 + R(s*dx/n), y0 + R(s*dy/n)) for
+//   s = 0..n-1, R rounding halves away from the start point: the end point is not drawn,
+//   and a line of one column (dx = 1) spends the first ceil(n/2) pixels in its first column.
+// - FillRect fills [left, right) x [top, bottom); Rectangle outlines [x1, x2) x [y1, y2)
+//   with the pen and fills its inside with the brush.
+// Text goes through Qt's font engine, without antialiasing, in a cell of TextWidth x
+// TextHeight filled with the brush first.
+
+#include <QImage>
+#include <QRgb>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace krusora {
+
+using Coord = std::int64_t;
+
+// Columns and rows further out than 2^61 are drawn as if at 2^61: still far outside any
+// picture, and sums of a few of them cannot overflow.
+inline Coord ClipCoord(Coord v)
+{
+    constexpr Coord kFar = Coord{1} << 61;
+    return v < -kFar ? -kFar : v > kFar ? kFar : v;
+}
+
+inline constexpr QRgb kBlack = 0xFF000000;
+inline constexpr QRgb kWhite = 0xFFFFFFFF;
+inline constexpr QRgb kGrid = 0xFF333333;
+
+class Canvas {
+public:
+    Canvas() = default;
+    Canvas(int width, int height) { SetSize(width, height); }
+
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    // A new size; the content becomes white.
+    void SetSize(int width, int height);
+
+    QRgb PenColor = kBlack;
+    QRgb BrushColor = kWhite;
+    QRgb FontColor = kBlack;
+    QString FontName = QStringLiteral("Tahoma");
+
+    void FillRect(Coord left, Coord top, Coord right, Coord bottom);
+    void MoveTo(Coord x, Coord y)
+    {
+        penX_ = x;
+        penY_ = y;
+    }
+    void LineTo(Coord x, Coord y);
+    void Rectangle(Coord x1, Coord y1, Coord x2, Coord y2);
+    void TextOut(Coord x, Coord y, const std::string& text);
+    int TextWidth(const std::string& text) const;
+    int TextHeight(const std::string& text) const;
+    // Copies the whole of src with its top left corner at (x, y), clipped.
+    void Draw(Coord x, Coord y, const Canvas& src);
+
+    // Copies, for every column x, the rows top[x]..bottom[x] from src, which has this
+    // canvas's size; a column with top[x] > bottom[x] is left alone.
+    void RestoreSpans(const Canvas& src, const std::vector<int>& top, const std::vector<int>& bottom);
+
+    const QImage& Image() const { return image_; }
+    QRgb Pixel(int x, int y) const { return image_.pixel(x, y); }
+
+    // Changes with every drawing operation: equal serials mean equal contents.
+    std::uint64_t Serial() const { return serial_; }
+
+private:
+    QRgb* Row(int y) { return reinterpret_cast<QRgb*>(bits_ + static_cast<std::ptrdiff_t>(y) * stride_); }
+    const QRgb* Row(int y) const
+    {
+        return reinterpret_cast<const QRgb*>(bits_ + static_cast<std::ptrdiff_t>(y) * stride_);
+    }
+    void Touch();
+    void FillClipped(Coord left, Coord top, Coord right, Coord bottom, QRgb color);
+
+    QImage image_;
+    uchar* bits_ = nullptr;
+    qsizetype stride_ = 0;
+    Coord penX_ = 0;
+    Coord penY_ = 0;
+    std::uint64_t serial_ = 0;
+};
+
+} // namespace krusora

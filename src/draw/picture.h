@@ -1,0 +1,61 @@
+#pragma once
+// One of the three pictures IM1, IM2, IM3: a control size, and a drawing surface created at
+// its first use at the size the control has then, which does not follow later resizes.
+
+#include "canvas.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace krusora {
+
+// What the last frame drew over the background, column by column, so that the next frame
+// can put back only those pixels instead of the whole background.
+struct FrameMemo {
+    std::uint64_t backgroundSerial = 0;
+    std::uint64_t surfaceSerial = 0;   // the surface as the frame left it
+    std::vector<int> top, bottom;      // per column; empty where top > bottom
+};
+
+class Picture {
+public:
+    Picture(int width, int height) : width_(width), height_(height) {}
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void Resize(int width, int height)
+    {
+        width_ = width;
+        height_ = height;
+    }
+
+    // The surface, created now at the control's size if it does not exist yet.
+    Canvas& Surface()
+    {
+        if (!surface_)
+            surface_.emplace(width_, height_);
+        return *surface_;
+    }
+    const Canvas* ExistingSurface() const { return surface_ ? &*surface_ : nullptr; }
+
+    FrameMemo& Memo() { return memo_; }
+
+private:
+    int width_;
+    int height_;
+    std::optional<Canvas> surface_;
+    FrameMemo memo_;
+};
+
+// The three pictures of the window, reached afresh at every use: a change of window mode
+// replaces them.
+class PictureSet {
+public:
+    virtual ~PictureSet() = default;
+    virtual Picture& IM1() = 0;
+    virtual Picture& IM2() = 0;
+    virtual Picture& IM3() = 0;
+};
+
+} // namespace krusora

@@ -1,0 +1,42 @@
+#include "screens.h"
+
+#include "identity.h"
+
+namespace krusora {
+
+void PaintMessage(PictureSet& pictures, const std::string& line1, const std::string& line2,
+                  const std::string& line3)
+{
+    pictures.IM1().Surface().BrushColor = kBlack;
+    pictures.IM2().Surface().BrushColor = kBlack;
+    pictures.IM3().Surface().BrushColor = kBlack;
+    for (Picture* p : {&pictures.IM1(), &pictures.IM2(), &pictures.IM3()})
+        p->Surface().FillRect(0, 0, p->Width(), p->Height());
+
+    Picture& im2 = pictures.IM2();
+    Canvas& c = im2.Surface();
+    c.FontColor = kWhite;
+    c.FontName = QStringLiteral("Tahoma");
+    const std::string* lines[] = {&line1, &line2, &line3};
+    const int offsets[] = {-15, 0, 15};
+    for (int k = 0; k < 3; ++k) {
+        const int h = c.TextHeight("Text");
+        const Coord y = im2.Height() / 2 - h / 2 + offsets[k];
+        const int w = c.TextWidth(*lines[k]);
+        const Coord x = im2.Width() / 2 - w / 2;
+        c.TextOut(x, y, *lines[k]);
+    }
+}
+
+void PaintAbout(PictureSet& pictures)
+{
+    PaintMessage(pictures, "KRUSORA 1.0.0.0", kCopyrightNotice, kWebAddress);
+}
+
+void PaintError(PictureSet& pictures, const std::string& className, const std::string& message)
+{
+    PaintMessage(pictures, "Ett fel har uppstått och åtgärden kunde inte slutföras.",
+                 "Returnerat undantag: " + className, "Beskrivning: " + message);
+}
+
+} // namespace krusora

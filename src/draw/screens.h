@@ -1,0 +1,24 @@
+#pragma once
+// The two message screens, painted into the pictures instead of dialog boxes: all three
+// pictures black, three white lines centred in IM2, 15 pixels apart.
+
+#include "picture.h"
+
+#include <string>
+
+namespace krusora {
+
+// The program's name and version, the maker's copyright notice and web address.
+void PaintAbout(PictureSet& pictures);
+
+// "Ett fel har uppstått ...", then the error's class name and its message, as they are.
+void PaintError(PictureSet& pictures, const std::string& className, const std::string& message);
+
+// Both screens: each line centred by halves taken before the subtraction, so a line of
+// width w starts at Width div 2 - w div 2; its top at Height div 2 - h div 2 + offset, with
+// h the height of the sample text "Text" and the offsets -15, 0, +15. A line wider than the
+// picture is cut equally at both edges.
+void PaintMessage(PictureSet& pictures, const std::string& line1, const std::string& line2,
+                  const std::string& line3);
+
+} // namespace krusora

@@ -1,0 +1,165 @@
+// The canvas: which pixels a line, a rectangle, a fill and a text touch.
+
+#include "draw/canvas.h"
+#include "draw/font.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace krusora {
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>;
+
+Pixels WhitePixels(const Canvas& c)
+{
+    Pixels out;
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < c.Width(); ++x)
+            if (c.Pixel(x, y) == kWhite)
+                out.insert({x, y});
+    return out;
+}
+
+Canvas Black(int w, int h)
+{
+    Canvas c(w, h);
+    c.BrushColor = kBlack;
+    c.FillRect(0, 0, w, h);
+    c.PenColor = kWhite;
+    c.BrushColor = kWhite;
+    return c;
+}
+
+struct LineRow {
+    const char* name;
+    Coord x0, y0, x1, y1;
+    Pixels pixels;
+};
+void PrintTo(const LineRow& row, std::ostream* os) { *os << row.name; }
+
+const LineRow kLines[] = {
+    {"horizontal_end_excluded", 1, 2, 5, 2, {{1, 2}, {2, 2}, {3, 2}, {4, 2}}},
+    {"vertical_up", 3, 5, 3, 2, {{3, 5}, {3, 4}, {3, 3}}},
+    {"zero_length", 4, 4, 4, 4, {}},
+    {"one_column_flat", 2, 3, 3, 3, {{2, 3}}},
+    {"one_column_one_row", 2, 3, 3, 4, {{2, 3}}},
+    {"one_column_steep_down", 2, 1, 3, 5, {{2, 1}, {2, 2}, {3, 3}, {3, 4}}},
+    {"one_column_steep_up", 2, 5, 3, 2, {{2, 5}, {2, 4}, {3, 3}}},
+    {"one_column_odd", 2, 1, 3, 4, {{2, 1}, {2, 2}, {3, 3}}},
+    {"diagonal", 0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}}},
+    {"shallow", 0, 0, 4, 1, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
+    {"shallow_reversed", 4, 1, 0, 0, {{4, 1}, {3, 1}, {2, 0}, {1, 0}}},
+    {"clipped_left", -3, 2, 2, 2, {{0, 2}, {1, 2}}},
+};
+
+class LineTo : public ::testing::TestWithParam<LineRow> {};
+
+TEST_P(LineTo, DrawsExactlyTheseSortedPixels)
+{
+    Canvas c = Black(8, 8);
+    c.MoveTo(GetParam().x0, GetParam().y0);
+    c.LineTo(GetParam().x1, GetParam().y1);
+    EXPECT_EQ(WhitePixels(c), GetParam().pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LineTo, ::testing::ValuesIn(kLines),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(LineToFar, LinesToFarAwayPointsAreClippedWithoutWalkingThem)
+{
+    Canvas c = Black(10, 10);
+    const Coord far = Coord{1} << 61;
+    c.MoveTo(4, 5);
+    c.LineTo(5, far);   // runs down column 4 to the bottom edge, in no measurable time
+    Pixels expected;
+    for (int y = 5; y < 10; ++y)
+        expected.insert({4, y});
+    EXPECT_EQ(WhitePixels(c), expected);
+    c.MoveTo(-far, -far);
+    c.LineTo(far, far);   // the main diagonal
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(c.Pixel(i, i), kWhite) << i;
+}
+
+TEST(Rectangle, OutlinesWithThePenFillsWithTheBrushEndsExclusive)
+{
+    Canvas c = Black(10, 10);
+    c.PenColor = kGrid;
+    c.Rectangle(2, 3, 6, 6);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+            const bool inside = x >= 2 && x < 6 && y >= 3 && y < 6;
+            const bool border = inside && (x == 2 || x == 5 || y == 3 || y == 5);
+            const QRgb want = border ? kGrid : inside ? kWhite : kBlack;
+            EXPECT_EQ(c.Pixel(x, y), want) << x << "," << y;
+        }
+}
+
+TEST(FillRect, RightAndBottomEdgesAreExclusiveAndItClips)
+{
+    Canvas c = Black(6, 6);
+    c.FillRect(-10, 4, 2, 100);
+    EXPECT_EQ(WhitePixels(c), (Pixels{{0, 4}, {1, 4}, {0, 5}, {1, 5}}));
+}
+
+TEST(Draw, CopiesClippedAtAnyOffset)
+{
+    Canvas src = Black(3, 3);
+    src.FillRect(0, 0, 3, 3);
+    Canvas dst = Black(5, 5);
+    dst.Draw(3, -1, src);
+    EXPECT_EQ(WhitePixels(dst), (Pixels{{3, 0}, {4, 0}, {3, 1}, {4, 1}}));
+}
+
+TEST(Serial, ChangesWithEveryDrawingAndSurvivesCopiesOfTheImage)
+{
+    Canvas c = Black(4, 4);
+    const QImage before = c.Image();
+    const auto s = c.Serial();
+    c.MoveTo(0, 0);
+    c.LineTo(3, 0);
+    EXPECT_NE(c.Serial(), s);
+    EXPECT_EQ(before.pixel(0, 0), kBlack);   // the earlier copy did not change with it
+    EXPECT_EQ(c.Pixel(0, 0), kWhite);
+}
+
+TEST(Font, TahomaAtElevenPixelsHasTheDesignCellHeight)
+{
+    Canvas c(10, 10);
+    EXPECT_EQ(c.TextHeight("Text"), 13);
+    EXPECT_EQ(c.TextHeight("0.8"), 13);
+    EXPECT_GT(c.TextWidth("50"), c.TextWidth("5"));
+}
+
+TEST(TextOut, FillsTheCellWithTheBrushAndDrawsGlyphsInTheFontColour)
+{
+    Canvas c = Black(60, 30);
+    c.BrushColor = kBlack;
+    c.PenColor = kGrid;
+    c.FillRect(0, 0, 60, 30);
+    c.BrushColor = kBlack;
+    c.FontColor = kWhite;
+    c.TextOut(5, 7, "40");
+    const int w = c.TextWidth("40");
+    const int h = c.TextHeight("40");
+    int white = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const bool inCell = x >= 5 && x < 5 + w && y >= 7 && y < 7 + h;
+            const QRgb p = c.Pixel(x, y);
+            if (!inCell)
+                EXPECT_EQ(p, kBlack) << x << "," << y;
+            else
+                EXPECT_TRUE(p == kBlack || p == kWhite) << x << "," << y;   // no antialiasing
+            white += p == kWhite;
+        }
+    EXPECT_GT(white, 10);
+    c.TextOut(-(Coord{1} << 61), 0, "far away");   // nothing, and no overflow
+}
+
+} // namespace
+} // namespace krusora
