@@ -50,8 +50,13 @@ void Canvas::FillClipped(Coord left, Coord top, Coord right, Coord bottom, QRgb 
     const int r = static_cast<int>(Clamp(right, 0, Width()));
     const int t = static_cast<int>(Clamp(top, 0, Height()));
     const int b = static_cast<int>(Clamp(bottom, 0, Height()));
-    for (int y = t; y < b; ++y)
-        std::fill(Row(y) + l, Row(y) + r, color);
+    for (int y = t; y < b; ++y) {
+        if (undo_)
+            for (int x = l; x < r; ++x)
+                Put(Row(y), x, color);
+        else
+            std::fill(Row(y) + l, Row(y) + r, color);
+    }
 }
 
 void Canvas::FillRect(Coord left, Coord top, Coord right, Coord bottom)
@@ -99,9 +104,9 @@ void Canvas::LineTo(Coord x1, Coord y1)
                 continue;
             const int major = static_cast<int>(start + step * s);
             if (yMajor)
-                Row(major)[minor] = PenColor;
+                Put(Row(major), static_cast<int>(minor), PenColor);
             else
-                Row(static_cast<int>(minor))[major] = PenColor;
+                Put(Row(static_cast<int>(minor)), major, PenColor);
         }
         return;
     }
@@ -111,9 +116,43 @@ void Canvas::LineTo(Coord x1, Coord y1)
             continue;
         const int major = static_cast<int>(start + step * s);
         if (yMajor)
-            Row(major)[static_cast<int>(minor)] = PenColor;
+            Put(Row(major), static_cast<int>(minor), PenColor);
         else
-            Row(static_cast<int>(minor))[major] = PenColor;
+            Put(Row(static_cast<int>(minor)), major, PenColor);
+    }
+}
+
+void Canvas::Polyline(const Coord* rows, std::size_t count)
+{
+    Touch();
+    const Coord W = Width();
+    const Coord H = Height();
+    // Rows r0 + sign*s for s in [s0, s1) of one column, clipped.
+    auto span = [&](Coord column, Coord r0, Coord sign, Coord s0, Coord s1) {
+        if (column < 0 || column >= W || s0 >= s1)
+            return;
+        Coord lo = r0 + sign * s0;
+        Coord hi = r0 + sign * (s1 - 1);
+        if (lo > hi)
+            std::swap(lo, hi);
+        lo = std::max<Coord>(lo, 0);
+        hi = std::min<Coord>(hi, H - 1);
+        if (lo > hi)
+            return;
+        const int x = static_cast<int>(column);
+        for (Coord y = lo; y <= hi; ++y)
+            Put(Row(static_cast<int>(y)), x, PenColor);
+    };
+    for (std::size_t i = 1; i < count; ++i) {
+        // One column across: n = max(1, |dy|) pixels, the first ceil(n/2) in the first column.
+        const Coord r0 = rows[i - 1];
+        const Coord dy = rows[i] - r0;
+        const Coord n = std::max<Coord>(1, dy < 0 ? -dy : dy);
+        const Coord sign = dy < 0 ? -1 : 1;
+        const Coord half = (n + 1) / 2;
+        const Coord x0 = static_cast<Coord>(i) - 1;
+        span(x0, r0, sign, 0, half);
+        span(x0 + 1, r0, sign, half, n);
     }
 }
 
@@ -164,13 +203,12 @@ void Canvas::Draw(Coord x, Coord y, const Canvas& src)
         std::copy_n(src.Row(static_cast<int>(row - y)) + (l - x), r - l, Row(static_cast<int>(row)) + l);
 }
 
-void Canvas::RestoreSpans(const Canvas& src, const std::vector<int>& top, const std::vector<int>& bottom)
+void Canvas::Undo(const std::vector<PixelUndo>& log)
 {
     Touch();
-    const int columns = std::min({Width(), static_cast<int>(top.size()), static_cast<int>(bottom.size())});
-    for (int x = 0; x < columns; ++x)
-        for (int y = top[x]; y <= bottom[x]; ++y)
-            Row(y)[x] = src.Row(y)[x];
+    auto* pixels = reinterpret_cast<QRgb*>(bits_);
+    for (auto it = log.rbegin(); it != log.rend(); ++it)
+        pixels[it->offset] = it->old;
 }
 
 } // namespace krusora

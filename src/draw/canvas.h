@@ -36,6 +36,12 @@ inline constexpr QRgb kBlack = 0xFF000000;
 inline constexpr QRgb kWhite = 0xFFFFFFFF;
 inline constexpr QRgb kGrid = 0xFF333333;
 
+// A pixel as it was before a drawing operation overwrote it.
+struct PixelUndo {
+    std::uint32_t offset;   // y * stride + x, in pixels
+    QRgb old;
+};
+
 class Canvas {
 public:
     Canvas() = default;
@@ -62,12 +68,16 @@ public:
     void TextOut(Coord x, Coord y, const std::string& text);
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;
+    // The lines from (i - 1, rows[i - 1]) to (i, rows[i]) for i = 1 .. count - 1, exactly as
+    // that many MoveTo and LineTo calls draw them, in one pass.
+    void Polyline(const Coord* rows, std::size_t count);
+
+    // While a log is set, FillRect, LineTo, Rectangle and Polyline append every pixel they
+    // overwrite, with its old value; Undo puts them back in reverse order.
+    void SetUndoLog(std::vector<PixelUndo>* log) { undo_ = log; }
+    void Undo(const std::vector<PixelUndo>& log);
     // Copies the whole of src with its top left corner at (x, y), clipped.
     void Draw(Coord x, Coord y, const Canvas& src);
-
-    // Copies, for every column x, the rows top[x]..bottom[x] from src, which has this
-    // canvas's size; a column with top[x] > bottom[x] is left alone.
-    void RestoreSpans(const Canvas& src, const std::vector<int>& top, const std::vector<int>& bottom);
 
     const QImage& Image() const { return image_; }
     QRgb Pixel(int x, int y) const { return image_.pixel(x, y); }
@@ -82,6 +92,12 @@ private:
         return reinterpret_cast<const QRgb*>(bits_ + static_cast<std::ptrdiff_t>(y) * stride_);
     }
     void Touch();
+    void Put(QRgb* row, int x, QRgb color)
+    {
+        if (undo_)
+            undo_->push_back({static_cast<std::uint32_t>((row - reinterpret_cast<QRgb*>(bits_)) + x), row[x]});
+        row[x] = color;
+    }
     void FillClipped(Coord left, Coord top, Coord right, Coord bottom, QRgb color);
 
     QImage image_;
@@ -90,6 +106,7 @@ private:
     Coord penX_ = 0;
     Coord penY_ = 0;
     std::uint64_t serial_ = 0;
+    std::vector<PixelUndo>* undo_ = nullptr;
 };
 
 } // namespace krusora

@@ -1,11 +1,13 @@
 #include "frame.h"
 
 #include "shown_indices.h"
+#include "wave/approx.h"
 #include "wave/mapping.h"
 #include "wave/numtext.h"
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace krusora {
 
@@ -102,6 +104,64 @@ FrameDrawer::FrameDrawer()
     frame_.PenColor = kWhite;
 }
 
+namespace {
+
+// The row of height y by the quick mapping, unless it lies within error of a half (or y is
+// NaN), where only the exact computation can tell.
+inline bool QuickRow(double S, double scale, double error, double y, Coord& row)
+{
+    const double q = (S - y) * scale;
+    if (!(std::fabs(q) < 0x1p52))
+        return false;
+    auto whole = static_cast<Coord>(q);   // toward zero; one less below zero
+    if (static_cast<double>(whole) > q)
+        --whole;
+    const double fraction = q - static_cast<double>(whole);
+    if (std::fabs(fraction - 0.5) <= error)
+        return false;
+    row = fraction < 0.5 ? whole : whole + 1;
+    return true;
+}
+
+// A quick sine where one is good enough, NaN where the argument is too large for it.
+double QuickSin(Extended a)
+{
+    return a < kApproxSinRange && a > -kApproxSinRange ? ApproxSin(a) : std::nan("");
+}
+
+} // namespace
+
+// The error bound of a quick row for heights that are sums of amplitudes times sines: the
+// exact row rounds ((S - y)*H)/(S*2) computed in extended steps, the quick one the same in
+// double from quick sines within kApproxSinError of the exact ones.
+double FrameDrawer::QuickError(double amplitudes) const
+{
+    const double yError = amplitudes * (kApproxSinError + 3e-15);
+    const double qMax = (std::fabs(quickS_) + amplitudes) * std::fabs(quickScale_);
+    return (yError + (std::fabs(quickS_) + amplitudes) * 1e-15) * std::fabs(quickScale_) + qMax * 1e-15 + 1e-9;
+}
+
+Coord FrameDrawer::Row(Inputs& in, const Extended* args, const double* sines, const TWave* const* waves,
+                       int terms)
+{
+    if (quick_) {
+        double y = 0, amplitudes = 0;
+        for (int k = 0; k < terms; ++k) {
+            const double A = static_cast<double>(waves[k]->Amp);
+            y += sines[k] * A;
+            amplitudes += std::fabs(A);
+        }
+        Coord row;
+        if (QuickRow(quickS_, quickScale_, QuickError(amplitudes), y, row))   // false for NaN
+            return row;
+    }
+    Extended y = Mul(Sin(args[0]), waves[0]->Amp);
+    if (terms == 2)
+        y = Add(y, Mul(Sin(args[1]), waves[1]->Amp));
+    return in.Sy(y);
+}
+
+
 void FrameDrawer::CurveRows(Inputs& in, const TWave& w, int width, int sample, Shape& shape)
 {
     shape.curve = true;
@@ -127,13 +187,40 @@ void FrameDrawer::CurveRows(Inputs& in, const TWave& w, int width, int sample, S
 
     const Extended t = in.T();
     const std::size_t known = places_.size();
+    const int slot = sample == kAddSample ? 1 : 0;
+    const std::size_t columns = shape.rows.size();
     Extended p = 0;
-    for (std::int64_t i = 0; i <= width; ++i) {
-        const Extended x = static_cast<std::size_t>(i) < known ? places_[i] : in.Lx(i);
+    if (quick_) {
+        // Nothing after the argument of the sine can fail here, so all arguments come first,
+        // then the rows from quick sines, then the exact rows the quick ones could not tell.
+        args_.resize(columns);
+        for (std::size_t i = 0; i < columns; ++i) {
+            const Extended x = i < known ? places_[i] : in.Lx(static_cast<std::int64_t>(i));
+            if (i == 0)
+                p = Mul(t, w.Omega);   // the same at every column
+            args_[i] = Add(Sub(p, Mul(x, w.WaveNum)), w.Phase);
+        }
+        const double A = static_cast<double>(w.Amp);
+        const double error = QuickError(std::fabs(A));
+        pending_.clear();
+        for (std::size_t i = 0; i < columns; ++i) {
+            const double sine = QuickSin(args_[i]);
+            if (!QuickRow(quickS_, quickScale_, error, sine * A, shape.rows[i]))
+                pending_.push_back(i);
+            if (sample != kNoSample) {
+                sampleArgs_[slot][i] = args_[i];
+                sampleSines_[slot][i] = sine;
+            }
+        }
+        for (const std::size_t i : pending_)
+            shape.rows[i] = in.Sy(Mul(Sin(args_[i]), w.Amp));
+        return;
+    }
+    for (std::size_t i = 0; i < columns; ++i) {
+        const Extended x = i < known ? places_[i] : in.Lx(static_cast<std::int64_t>(i));
         if (i == 0)
-            p = Mul(t, w.Omega);   // the same at every column
-        const Extended q = Mul(x, w.WaveNum);
-        const Extended y = Mul(Sin(Add(Sub(p, q), w.Phase)), w.Amp);
+            p = Mul(t, w.Omega);
+        const Extended y = Mul(Sin(Add(Sub(p, Mul(x, w.WaveNum)), w.Phase)), w.Amp);
         shape.rows[i] = in.Sy(y);
         if (sample == kStoreSample)
             sampleBuf_[i] = y;
@@ -169,14 +256,38 @@ void FrameDrawer::SumCurve(Inputs& in, const TWave& w1, const TWave& w2, bool bu
 {
     shape.curve = true;
     shape.rows.resize(static_cast<std::size_t>(width) + 1);
+    const TWave* waves[] = {&w1, &w2};
     if (buffered) {
-        for (std::int64_t i = 0; i <= width; ++i)
-            shape.rows[i] = in.Sy(static_cast<std::size_t>(i) < sampleBuf_.size() ? sampleBuf_[i] : 0);
+        for (std::int64_t i = 0; i <= width; ++i) {
+            if (i >= sampled_)
+                shape.rows[i] = in.Sy(0);   // no sample there: the buffer's 0
+            else if (quick_) {
+                const Extended args[] = {sampleArgs_[0][i], sampleArgs_[1][i]};
+                const double sines[] = {sampleSines_[0][i], sampleSines_[1][i]};
+                shape.rows[i] = Row(in, args, sines, waves, 2);
+            } else
+                shape.rows[i] = in.Sy(sampleBuf_[i]);
+        }
         return;
     }
+    const Extended t = in.T();
     for (std::int64_t i = 0; i <= width; ++i) {
-        const Extended y1 = WaveValue(w1, in.Lx(i), in.T());
-        const Extended y2 = WaveValue(w2, in.Lx(i), in.T());
+        // WaveValue of each wave at Lx(i), in the order of their products and sums.
+        const Extended x = static_cast<std::size_t>(i) < places_.size() && placesW_ == in.W() &&
+                                   placesX1_ == in.X1() && placesX2_ == in.X2()
+                               ? places_[i]
+                               : in.Lx(i);
+        const Extended a1 = Add(Sub(Mul(t, w1.Omega), Mul(x, w1.WaveNum)), w1.Phase);
+        if (quick_) {
+            const Extended a2 = Add(Sub(Mul(t, w2.Omega), Mul(x, w2.WaveNum)), w2.Phase);
+            const Extended args[] = {a1, a2};
+            const double sines[] = {QuickSin(a1), QuickSin(a2)};
+            shape.rows[i] = Row(in, args, sines, waves, 2);
+            continue;
+        }
+        const Extended y1 = Mul(Sin(a1), w1.Amp);
+        const Extended a2 = Add(Sub(Mul(t, w2.Omega), Mul(x, w2.WaveNum)), w2.Phase);
+        const Extended y2 = Mul(Sin(a2), w2.Amp);
         shape.rows[i] = in.Sy(Add(y1, y2));
     }
 }
@@ -196,7 +307,8 @@ void FrameDrawer::SumMarkers(Inputs& in, const TWave& w1, const TWave& w2, bool 
         if (buffered) {
             c = in.Sx(x);
             if (c >= 0 && c < sampled_) {
-                v = sampleBuf_[c];
+                v = quick_ ? Add(Mul(Sin(sampleArgs_[0][c]), w1.Amp), Mul(Sin(sampleArgs_[1][c]), w2.Amp))
+                           : sampleBuf_[c];
             } else {
                 // No superposed value at this column: the exact sum at the marker's place.
                 const Extended y1 = PlaceValue(w1, t, x);
@@ -221,44 +333,14 @@ void FrameDrawer::SumMarkers(Inputs& in, const TWave& w1, const TWave& w2, bool 
         });
 }
 
-void FrameDrawer::DrawShape(Canvas& c, const Shape& shape, FrameMemo* damage)
+void FrameDrawer::DrawShape(Canvas& c, const Shape& shape)
 {
     c.PenColor = kWhite;
     c.BrushColor = kWhite;
-    const Coord W = c.Width();
-    const Coord H = c.Height();
-    auto mark = [&](Coord col, Coord lo, Coord hi) {
-        if (col < 0 || col >= W)
-            return;
-        lo = std::max<Coord>(lo, 0);
-        hi = std::min<Coord>(hi, H - 1);
-        if (lo > hi)
-            return;
-        int& top = damage->top[col];
-        int& bottom = damage->bottom[col];
-        top = std::min(top, static_cast<int>(lo));
-        bottom = std::max(bottom, static_cast<int>(hi));
-    };
-    if (shape.curve) {
-        const auto& r = shape.rows;
-        for (std::size_t i = 1; i < r.size(); ++i) {
-            const Coord x = static_cast<Coord>(i);
-            c.MoveTo(x - 1, r[i - 1]);
-            c.LineTo(x, r[i]);
-            if (damage) {
-                const Coord lo = std::min(r[i - 1], r[i]);
-                const Coord hi = std::max(r[i - 1], r[i]);
-                mark(x - 1, lo, hi);
-                mark(x, lo, hi);
-            }
-        }
-    }
-    for (const auto& [col, row] : shape.markers) {
+    if (shape.curve)
+        c.Polyline(shape.rows.data(), shape.rows.size());
+    for (const auto& [col, row] : shape.markers)
         c.Rectangle(col - 2, row - 2, col + 4, row + 4);
-        if (damage)
-            for (Coord x = col - 2; x <= col + 3; ++x)
-                mark(x, row - 2, row + 3);
-    }
 }
 
 void FrameDrawer::Compose(Picture& picture, const Canvas& background, const Shape& shape)
@@ -272,23 +354,26 @@ void FrameDrawer::Compose(Picture& picture, const Canvas& background, const Shap
         if (frame_.Width() != W || frame_.Height() != H)
             frame_.SetSize(W, H);
         frame_.Draw(0, 0, background);
-        DrawShape(frame_, shape, nullptr);
+        DrawShape(frame_, shape);
         surface.Draw(0, 0, frame_);
         memo.surfaceSerial = 0;
         return;
     }
-    const bool onlyLastFrame = memo.surfaceSerial == surface.Serial() &&
-                               memo.backgroundSerial == background.Serial() &&
-                               memo.top.size() == static_cast<std::size_t>(W);
-    if (onlyLastFrame)
-        surface.RestoreSpans(background, memo.top, memo.bottom);
+    if (memo.surfaceSerial != 0 && memo.surfaceSerial == surface.Serial() &&
+        memo.backgroundSerial == background.Serial())
+        surface.Undo(memo.undo);   // back to the background
     else
         surface.Draw(0, 0, background);
-    memo.top.assign(W, INT_MAX);
-    memo.bottom.assign(W, INT_MIN);
-    DrawShape(surface, shape, &memo);
-    memo.surfaceSerial = surface.Serial();
+    memo.undo.clear();
+    surface.SetUndoLog(&memo.undo);
+    DrawShape(surface, shape);
+    surface.SetUndoLog(nullptr);
+    // A frame that covers much of the picture is cheaper to replace whole next time.
+    const bool worthKeeping = memo.undo.size() < static_cast<std::size_t>(W) * static_cast<std::size_t>(H) / 8;
+    memo.surfaceSerial = worthKeeping ? surface.Serial() : 0;
     memo.backgroundSerial = background.Serial();
+    if (!worthKeeping)
+        memo.undo.clear();
 }
 
 void FrameDrawer::DrawWaves(FormFields& f, PictureSet& pictures, const TWave& wave1,
@@ -304,9 +389,30 @@ void FrameDrawer::DrawWaves(FormFields& f, PictureSet& pictures, const TWave& wa
     const int width1 = pictures.IM1().Width();
     const int width2 = pictures.IM2().Width();
     sampled_ = 0;
+
+    // Quick rows need amplitudes and a height of ordinary size, and S not 0; otherwise every
+    // height goes through the exact arithmetic with its errors.
+    const Extended S = wave1.Amp + wave2.Amp;
+    const Extended H = f.PictureHeight();
+    // And no row may come near the 64-bit limit of the rounding, so that nothing after the
+    // argument of a sine can fail.
+    quick_ = std::isfinite(S) && std::fabs(S) > 1e-100L && std::fabs(S) < 1e100L &&
+             std::fabs(wave1.Amp) < 1e100L && std::fabs(wave2.Amp) < 1e100L && H >= 0 && H < 1e7L &&
+             (std::fabs(S) + std::fabs(wave1.Amp) + std::fabs(wave2.Amp)) * H / std::fabs(2 * S) < 1e15L;
+    if (quick_) {
+        quickS_ = static_cast<double>(S);
+        quickScale_ = static_cast<double>(H) / (2 * quickS_);
+    }
     if (sum) {
         const std::size_t columns = static_cast<std::size_t>(std::max(width1, width2)) + 1;
-        sampleBuf_.assign(columns, 0);
+        if (quick_) {
+            for (int k = 0; k < 2; ++k) {
+                sampleArgs_[k].resize(columns);
+                sampleSines_[k].resize(columns);
+            }
+        } else {
+            sampleBuf_.assign(columns, 0);
+        }
     }
 
     // 2. Wave 1.

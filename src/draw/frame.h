@@ -53,17 +53,33 @@ private:
     };
     class Inputs;
 
+    // The row of a height y = sum of Amp_k * Sin(a_k), given quick sines of the arguments:
+    // from those where they decide the rounding, else from the exact sines.
+    Coord Row(Inputs& in, const Extended* args, const double* sines, const TWave* const* waves, int terms);
+    double QuickError(double amplitudes) const;
+
     void CurveRows(Inputs& in, const TWave& w, int width, int sample, Shape& shape);
     void Markers(Inputs& in, const TWave& w, Shape& shape);
     void SumCurve(Inputs& in, const TWave& w1, const TWave& w2, bool buffered, int width, Shape& shape);
     void SumMarkers(Inputs& in, const TWave& w1, const TWave& w2, bool buffered, Shape& shape);
     void Compose(Picture& picture, const Canvas& background, const Shape& shape);
-    static void DrawShape(Canvas& c, const Shape& shape, FrameMemo* damage);
+    static void DrawShape(Canvas& c, const Shape& shape);
 
     Canvas frame_;
-    std::vector<Extended> sampleBuf_;   // the superposed value per column of this tick
-    int sampled_ = 0;                   // columns 0..sampled_-1 hold y1 + y2
+    // The superposed value per column of this tick: exact heights when the tick computes
+    // exactly; otherwise each wave's arguments of the sine and their quick sines.
+    std::vector<Extended> sampleBuf_;
+    std::vector<Extended> sampleArgs_[2];
+    std::vector<double> sampleSines_[2];
+    int sampled_ = 0;   // columns 0..sampled_-1 hold y1 + y2
+
+    // Quick rows: when the amplitudes and the picture height are of ordinary size, rows are
+    // found from quick sines and checked against the rounding; see Row().
+    bool quick_ = false;
+    double quickS_ = 0, quickScale_ = 0;   // S and H/(2S)
     Shape shape_;
+    std::vector<Extended> args_;        // a curve's arguments of the sine, per column
+    std::vector<std::size_t> pending_;  // columns whose quick row was too close to call
 
     // The places of the columns, kept while X1, X2 and the width stay the same.
     std::vector<Extended> places_;

@@ -10,12 +10,12 @@
 
 namespace krusora {
 
-// What the last frame drew over the background, column by column, so that the next frame
-// can put back only those pixels instead of the whole background.
+// The pixels the last frame overwrote on the background, so that the next frame can put
+// back only those instead of the whole background.
 struct FrameMemo {
     std::uint64_t backgroundSerial = 0;
-    std::uint64_t surfaceSerial = 0;   // the surface as the frame left it
-    std::vector<int> top, bottom;      // per column; empty where top > bottom
+    std::uint64_t surfaceSerial = 0;   // the surface as the frame left it; 0: no memo
+    std::vector<PixelUndo> undo;
 };
 
 class Picture {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -159,6 +160,45 @@ TEST(TextOut, FillsTheCellWithTheBrushAndDrawsGlyphsInTheFontColour)
         }
     EXPECT_GT(white, 10);
     c.TextOut(-(Coord{1} << 61), 0, "far away");   // nothing, and no overflow
+}
+
+} // namespace
+} // namespace krusora
+
+namespace krusora {
+namespace {
+
+TEST(Polyline, DrawsWhatMoveToAndLineToDrawAndItsUndoLogPutsEverythingBack)
+{
+    std::mt19937 rng(99);
+    for (int round = 0; round < 300; ++round) {
+        const int w = 1 + static_cast<int>(rng() % 40), h = 1 + static_cast<int>(rng() % 40);
+        std::vector<Coord> rows(1 + rng() % 45);
+        for (auto& r : rows)
+            r = rng() % 10 == 0 ? ClipCoord((rng() % 2 ? 1 : -1) * (Coord{1} << 62))
+                                : static_cast<Coord>(rng() % 60) - 10;
+        Canvas a = Black(w, h), b = Black(w, h);
+        for (int k = 0; k < 20; ++k) {   // something under the curve to put back
+            a.BrushColor = b.BrushColor = 0xFF000000u | static_cast<QRgb>(rng());
+            const Coord x = rng() % w, y = rng() % h;
+            a.FillRect(x, y, x + 3, y + 2);
+            b.FillRect(x, y, x + 3, y + 2);
+        }
+        const QImage before = a.Image().copy();
+        std::vector<PixelUndo> log;
+        a.SetUndoLog(&log);
+        a.Polyline(rows.data(), rows.size());
+        a.Rectangle(3, 3, 9, 9);   // over the curve: put back in reverse order
+        a.SetUndoLog(nullptr);
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            b.MoveTo(static_cast<Coord>(i) - 1, rows[i - 1]);
+            b.LineTo(static_cast<Coord>(i), rows[i]);
+        }
+        b.Rectangle(3, 3, 9, 9);
+        ASSERT_TRUE(a.Image() == b.Image()) << "round " << round;
+        a.Undo(log);
+        ASSERT_TRUE(a.Image() == before) << "round " << round;
+    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Test entry for suites that draw text or make widgets: a QApplication on the offscreen
-// platform (set by the test helper in CMake) around GoogleTest.
+// platform, unless the environment names another, around GoogleTest.
 
 #include <QApplication>
 
@@ -7,6 +7,8 @@
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

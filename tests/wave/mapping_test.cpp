@@ -3,12 +3,14 @@
 #include "support/fake_fields.h"
 #include "support/separators.h"
 #include "wave/errors.h"
+#include "wave/approx.h"
 #include "wave/mapping.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
 
 namespace krusora {
@@ -171,6 +173,32 @@ TEST(CheckedArithmetic, RaisesEachErrorWithItsNameAndMessage)
     }
     EXPECT_EQ(Mul(1e-4000L, 1e-4000L), 0);   // underflow passes silently
     EXPECT_GT(Div(1e-4930L, 1e10L), 0);      // a denormal
+}
+
+} // namespace
+} // namespace krusora
+
+namespace krusora {
+namespace {
+
+TEST(ApproxSin, StaysWithinItsBoundOfTheX87SineOverItsRange)
+{
+    std::mt19937_64 rng(7);
+    double worst = 0;
+    for (int scale = -20; scale <= 24; ++scale) {
+        std::uniform_real_distribution<double> u(-1, 1);
+        for (int n = 0; n < 4000; ++n) {
+            const Extended a = static_cast<Extended>(u(rng)) * std::ldexp(1.0L, scale);
+            worst = std::max(worst, static_cast<double>(std::fabs(ApproxSin(a) - Sin(a))));
+        }
+    }
+    // Close to multiples of pi, where the x87 reduction is weakest.
+    for (std::int64_t k = 1; k < 5000000; k += 997) {
+        const Extended a = static_cast<Extended>(k) * kPi;
+        worst = std::max(worst, static_cast<double>(std::fabs(ApproxSin(a) - Sin(a))));
+    }
+    EXPECT_LT(worst, kApproxSinError);
+    EXPECT_EQ(ApproxSin(0), 0);
 }
 
 } // namespace
