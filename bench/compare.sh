@@ -20,7 +20,7 @@ for size in "931 268" "1920 348" "3840 708"; do
   ours=(); mpl=(); flo=()
   for ((r = 0; r < repeats; r++)); do
     ours+=("$(build/bench/tick_bench --benchmark_filter="BM_Tick/$1/$2\$" --benchmark_min_time=0.5 \
-             --benchmark_format=csv 2>/dev/null | awk -F, '/BM_Tick/ {print $3/1000}')")
+             --benchmark_format=csv 2>/dev/null | awk -F, '/BM_Tick/ {print $3}')")
     mpl+=("$(/usr/bin/python3 "$peers/mpl_waves.py" --width "$1" --height "$2" --frames 300 \
              | sed -n 's/.*ms_per_frame=\([0-9.]*\).*/\1/p' | awk '{print $1*1000}')")
     flo+=("$("$work/floor" "$1" "$2" 2000 | sed -n 's/.*total_us=\([0-9.]*\).*/\1/p')")
@@ -28,7 +28,7 @@ for size in "931 268" "1920 348" "3840 708"; do
   o=$(printf '%s\n' "${ours[@]}" | median)
   m=$(printf '%s\n' "${mpl[@]}" | median)
   f=$(printf '%s\n' "${flo[@]}" | median)
-  printf '%-10s %10.0f %10.0f %10.0f %12.1f %12.1f\n' "$1x$2" "$o" "$m" "$f" \
+  printf "%-10s %10.0f %10.0f %10.0f %12.1f %12.1f\n" "$1x$2" "$o" "$m" "$f" \
     "$(echo "$m / $o" | bc -l)" "$(echo "$f / $o" | bc -l)"
 done
 rm -rf "$work"
