@@ -1,0 +1,32 @@
+// Krusora: two travelling sine waves and their superposition, for teaching.
+
+#include "draw/font.h"
+#include "identity.h"
+#include "ui/mainWin.h"
+#include "wave/numtext.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+
+#include <cmath>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Krusora"));
+    QApplication::setApplicationVersion(QString::fromLatin1(krusora::kVersion));
+    QApplication::setDesktopFileName(QStringLiteral("se.krusora.Krusora"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/krusora/krusora-32.png")));
+
+    krusora::SetSeparators(krusora::LocaleSeparators());
+    // Pictures are drawn in device pixels: the 8-point font grows with the display.
+    krusora::SetFontPixelSize(static_cast<int>(std::lround(11 * app.primaryScreen()->devicePixelRatio())));
+
+    krusora::TmainFrm mainFrm;
+    // Centred on the whole desktop.
+    const QRect desktop = app.primaryScreen()->virtualGeometry();
+    mainFrm.move(desktop.center() - QPoint(mainFrm.width() / 2, mainFrm.height() / 2));
+    mainFrm.show();
+    return app.exec();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// A picture control (IM1, IM2, IM3): it shows the surface of its Picture and never computes.
+// Its size in pixels is its size on the display in device pixels, so that on a high-dpi
+// screen every line stays one device pixel thin.
+
+#include "draw/picture.h"
+
+#include <QWidget>
+
+namespace krusora {
+
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    // The picture, at the control's current size.
+    Picture& picture();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Picture picture_{0, 0};
+};
+
+// A black bar between the pictures.
+class TShape : public QWidget {
+    Q_OBJECT
+public:
+    explicit TShape(QWidget* parent = nullptr);
+};
+
+} // namespace krusora

@@ -1,0 +1,505 @@
+#include "mainWin.h"
+
+#include "draw/background.h"
+#include "draw/screens.h"
+#include "timer.h"
+#include "wave/errors.h"
+#include "wave/numtext.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScreen>
+#include <QShortcut>
+#include <QTime>
+
+#include <cxxabi.h>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+namespace krusora {
+
+namespace {
+
+// The type name an exception reports when it is not one of the program's own.
+std::string TypeName(const std::type_info& type)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? name.get() : type.name();
+}
+
+// The eleven fields a running simulation locks, in their order.
+constexpr Field kLocked[] = {Field::AMP,       Field::TIME,    Field::FREQ,  Field::OMEGA,
+                             Field::LAMBDA,    Field::INVLAMBDA, Field::WAVENUM, Field::PHASE,
+                             Field::X1,        Field::X2,      Field::CLOCK};
+
+std::int32_t MinuteSecondStamp()
+{
+    const QTime now = QTime::currentTime();
+    return now.minute() * 100 + now.second();
+}
+
+} // namespace
+
+// The three pictures as the drawing reaches them: through the window's current fields.
+class TmainFrm::Pictures : public PictureSet {
+public:
+    explicit Pictures(TmainFrm& w) : w_(w) {}
+    Picture& IM1() override { return w_.IM1->picture(); }
+    Picture& IM2() override { return w_.IM2->picture(); }
+    Picture& IM3() override { return w_.IM3->picture(); }
+
+private:
+    TmainFrm& w_;
+};
+
+// Every handler runs inside this guard: whatever it throws ends the handler there and goes to
+// the error hook, and nothing crosses Qt's event loop.
+template <class F>
+void TmainFrm::Guarded(F&& handler)
+{
+    try {
+        handler();
+    } catch (const Exception& e) {
+        ApplicationEvents1Exception(e.ClassName(), e.Message());
+    } catch (const std::exception& e) {
+        ApplicationEvents1Exception(TypeName(typeid(e)), e.what());
+    } catch (...) {
+        ApplicationEvents1Exception("unknown exception", "");
+    }
+}
+
+template <class F>
+auto TmainFrm::Guard(F handler)
+{
+    return [this, handler](auto&&...) { Guarded([&] { (this->*handler)(); }); };
+}
+
+TmainFrm::TmainFrm(QWidget* parent) : QWidget(parent), pictures_(std::make_unique<Pictures>(*this))
+{
+    setupUi(this);
+    setObjectName(QStringLiteral("mainFrm"));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    setFont(font);
+    ApplyRestoredFrame();
+
+    // Labels size themselves to their captions.
+    for (QLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11, Label12})
+        l->adjustSize();
+    StackPictures();
+
+    WaveUpdater = new TTimer(10, false, this);
+    PanelHider = new TTimer(5000, true, this);
+
+    connect(WaveUpdater, &TTimer::OnTimer, this, Guard(&TmainFrm::DrawWaves));
+    connect(PanelHider, &TTimer::OnTimer, this, Guard(&TmainFrm::PanelHiderTimer));
+    connect(TC, &TTabControl::OnChange, this, Guard(&TmainFrm::TCChange));
+    connect(cbSHOW, &QCheckBox::toggled, this, Guard(&TmainFrm::cbSHOWClick));
+    connect(cbN, &QCheckBox::toggled, this, Guard(&TmainFrm::cbNClick));
+    connect(PERF, &QLineEdit::textChanged, this, Guard(&TmainFrm::PERFChange));
+    connect(btnStartSim, &QPushButton::clicked, this, Guard(&TmainFrm::ToggleSimPause));
+    connect(btnFullscreen, &QPushButton::clicked, this, Guard(&TmainFrm::GoFullscreen));
+    connect(btnRestore, &QPushButton::clicked, this, Guard(&TmainFrm::DoRestore));
+
+    // Enter in the six conversion fields; any modifiers.
+    for (QLineEdit* e : {TIME, FREQ, OMEGA, LAMBDA, INVLAMBDA, WAVENUM})
+        e->installEventFilter(this);
+
+    // Escape presses the restore button while it shows (full screen).
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (btnRestore->isVisible() && btnRestore->isEnabled())
+            btnRestore->click();
+    });
+
+    // The window menu: a window manager's own menu cannot be extended from here, so the
+    // program has one of its own, on Alt+Space and a right click on the pictures and bars.
+    windowMenu_ = new QMenu(this);
+    aboutAction_ = windowMenu_->addAction(QStringLiteral("&Om"));
+    aboutAction_->setData(cmdAbout);
+    aboutAction_->setVisible(false);
+    QAction* close = windowMenu_->addAction(QStringLiteral("Stäng"));
+    close->setData(cmdClose);
+    connect(windowMenu_, &QMenu::triggered, this, [this](QAction* a) {
+        Guarded([&] { WMSysCommand(a->data().toUInt()); });
+    });
+    auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        if (!fullScreen_)
+            windowMenu_->popup(mapToGlobal(QPoint(0, 0)));
+    });
+
+    // The side panel's auto-hide watches the mouse over the panel, its controls, the
+    // pictures and the bars; not over the window itself, Panel1's bevel or btnRestore.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             TC, TC->Tabs(), Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10,
+             Label11, Label12, AMP, TIME, FREQ, OMEGA, LAMBDA, INVLAMBDA, WAVENUM, PHASE, X1, X2, CLOCK, PERF,
+             XSCALE, YSCALE, cbSHOW, cbN, cbSUPER, cbSuperN, cbAutoHide, btnStartSim, btnFullscreen}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    BindPictureEvents(true);
+
+    Guarded([this] { FormCreate(); });
+}
+
+TmainFrm::~TmainFrm() = default;
+
+void TmainFrm::ApplyRestoredFrame()
+{
+    // A fixed dialog frame: caption, window menu and close box, no minimise or maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(1126, 838);
+}
+
+void TmainFrm::StackPictures()
+{
+    // The design order from the top: Shape4, IM1, Shape2, IM2, Shape1, IM3, Shape3.
+    for (QWidget* w : std::initializer_list<QWidget*>{Shape4, IM1, Shape2, IM2, Shape1, IM3, Shape3})
+        Panel1->Stack(w, w->height());
+}
+
+// ---- FormFields ---------------------------------------------------------------------------
+
+QLineEdit* TmainFrm::Edit(Field f) const
+{
+    switch (f) {
+    case Field::AMP: return AMP;
+    case Field::TIME: return TIME;
+    case Field::FREQ: return FREQ;
+    case Field::OMEGA: return OMEGA;
+    case Field::LAMBDA: return LAMBDA;
+    case Field::INVLAMBDA: return INVLAMBDA;
+    case Field::WAVENUM: return WAVENUM;
+    case Field::PHASE: return PHASE;
+    case Field::X1: return X1;
+    case Field::X2: return X2;
+    case Field::CLOCK: return CLOCK;
+    case Field::PERF: return PERF;
+    case Field::XSCALE: return XSCALE;
+    case Field::YSCALE: return YSCALE;
+    }
+    return AMP;
+}
+
+QCheckBox* TmainFrm::Box(Check c) const
+{
+    switch (c) {
+    case Check::cbSHOW: return cbSHOW;
+    case Check::cbN: return cbN;
+    case Check::cbSUPER: return cbSUPER;
+    case Check::cbSuperN: return cbSuperN;
+    case Check::cbAutoHide: return cbAutoHide;
+    }
+    return cbSHOW;
+}
+
+std::string TmainFrm::Text(Field f) const { return Edit(f)->text().toStdString(); }
+
+void TmainFrm::SetText(Field f, const std::string& text) { Edit(f)->setText(QString::fromStdString(text)); }
+
+bool TmainFrm::Checked(Check c) const { return Box(c)->isChecked(); }
+
+void TmainFrm::SetChecked(Check c, bool checked) { Box(c)->setChecked(checked); }   // toggled runs the click handler
+
+int TmainFrm::PictureWidth() const { return IM1->picture().Width(); }
+
+int TmainFrm::PictureHeight() const { return IM1->picture().Height(); }
+
+Picture& TmainFrm::PictureOf(int index)
+{
+    return index == 1 ? IM1->picture() : index == 2 ? IM2->picture() : IM3->picture();
+}
+
+QWidget* TmainFrm::Control(const char* name) const { return findChild<QWidget*>(QString::fromLatin1(name)); }
+
+// ---- Start-up, the window menu, the error hook ---------------------------------------------
+
+void TmainFrm::FormCreate()
+{
+    FirstFill(*this, Wave1, Wave2);
+    ClockStep = 50;
+    About();
+    AppendAboutEntry();
+}
+
+void TmainFrm::AppendAboutEntry()
+{
+    aboutEntry_ = true;
+    aboutAction_->setVisible(true);
+}
+
+void TmainFrm::About()
+{
+    PaintAbout(*pictures_);
+    ShowPictures();
+}
+
+void TmainFrm::WMSysCommand(unsigned command)
+{
+    if (command == cmdAbout) {
+        if (Running())
+            ToggleSimPause();
+        About();
+        return;
+    }
+    if (command == cmdClose)
+        close();
+}
+
+void TmainFrm::ApplicationEvents1Exception(const std::string& className, const std::string& message)
+{
+    try {
+        if (Running())
+            ToggleSimPause();
+        PaintError(*pictures_, className, message);
+        ShowPictures();
+    } catch (...) {
+        // Out of memory while painting the error: nothing better is left to show.
+    }
+}
+
+void TmainFrm::ShowPictures()
+{
+    IM1->update();
+    IM2->update();
+    IM3->update();
+}
+
+// ---- Simulation control ---------------------------------------------------------------------
+
+bool TmainFrm::Running() const { return WaveUpdater->Enabled(); }
+
+void TmainFrm::SetLocked(bool locked)
+{
+    for (Field f : kLocked)
+        Edit(f)->setEnabled(!locked);
+}
+
+void TmainFrm::ToggleSimPause()
+{
+    if (Running()) {
+        SetLocked(false);
+    } else {
+        CaptureWave(*this, TC->TabIndex() == 0 ? Wave1 : Wave2);
+        SetLocked(true);
+        try {
+            const Extended xs = StrToFloat(Text(Field::XSCALE));
+            const Extended ys = StrToFloat(Text(Field::YSCALE));
+            BgBitmap = std::make_unique<Canvas>();
+            BuildBackground(*BgBitmap, *this, Wave1, Wave2, xs, ys);
+        } catch (...) {
+            SetLocked(false);   // a failed start leaves every field open for the correction
+            throw;
+        }
+    }
+    WaveUpdater->SetEnabled(!WaveUpdater->Enabled());
+    btnStartSim->setText(Running() ? QStringLiteral("Avbryt sim&ulering") : QStringLiteral("Starta sim&ulering"));
+}
+
+void TmainFrm::TCChange()
+{
+    if (TC->TabIndex() == 1) {
+        CaptureWave(*this, Wave1);
+        FillFields(*this, Wave2);
+    } else {
+        CaptureWave(*this, Wave2);
+        FillFields(*this, Wave1);
+    }
+}
+
+void TmainFrm::cbSHOWClick()
+{
+    if (TC->TabIndex() == 0)
+        Wave1.Show = cbSHOW->isChecked();
+    if (TC->TabIndex() == 1)
+        Wave2.Show = cbSHOW->isChecked();
+}
+
+void TmainFrm::cbNClick()
+{
+    if (TC->TabIndex() == 0)
+        Wave1.Points = cbN->isChecked();
+    if (TC->TabIndex() == 1)
+        Wave2.Points = cbN->isChecked();
+}
+
+void TmainFrm::PERFChange()
+{
+    const std::string text = Text(Field::PERF);
+    const std::int32_t step = StrToInt(text);
+    if (step < 0)   // a clock running backwards on a timer of 49 days: refused
+        throw EConvertError("'" + text + "' is not a valid integer value");
+    ClockStep = step;
+    WaveUpdater->SetInterval(static_cast<unsigned>(step));
+}
+
+void TmainFrm::DrawWaves()
+{
+    Picture* pictures[] = {&IM1->picture(), &IM2->picture(), &IM3->picture()};
+    std::uint64_t before[3];
+    for (int k = 0; k < 3; ++k)
+        before[k] = pictures[k]->ExistingSurface() ? pictures[k]->ExistingSurface()->Serial() : 0;
+    try {
+        drawer_.DrawWaves(*this, *pictures_, Wave1, Wave2, *BgBitmap, ClockStep);
+    } catch (...) {
+        ShowPictures();
+        throw;
+    }
+    TImage* images[] = {IM1, IM2, IM3};
+    for (int k = 0; k < 3; ++k)   // only the pictures the tick drew into
+        if (pictures[k]->ExistingSurface() && pictures[k]->ExistingSurface()->Serial() != before[k])
+            images[k]->update();
+}
+
+bool TmainFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            void (*convert)(FormFields&) = watched == TIME        ? TIMEChange
+                                           : watched == FREQ      ? FREQChange
+                                           : watched == OMEGA     ? OMEGAChange
+                                           : watched == LAMBDA    ? LAMBDAChange
+                                           : watched == INVLAMBDA ? INVLAMBDAChange
+                                           : watched == WAVENUM   ? WAVENUMChange
+                                                                  : nullptr;
+            if (convert)
+                Guarded([&] { convert(*this); });
+        }
+    } else if (event->type() == QEvent::MouseMove) {
+        Guarded([this] { TCMouseMove(); });
+    } else if (event->type() == QEvent::ContextMenu && !fullScreen_) {
+        windowMenu_->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    return false;   // the control goes on with the event as usual
+}
+
+void TmainFrm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        SetSeparators(LocaleSeparators());
+    QWidget::changeEvent(event);
+}
+
+// ---- Layout, full screen and the side panel ------------------------------------------------
+
+void TmainFrm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    PlaceControls();
+}
+
+void TmainFrm::PlaceControls()
+{
+    const int left = TC->isVisibleTo(this) ? TC->width() : 0;
+    TC->setGeometry(0, 0, TC->width(), height());
+    Panel1->setGeometry(left, 0, width() - left, height());
+    btnRestore->move(width() - 11 - btnRestore->width(), 8);
+}
+
+void TmainFrm::BindPictureEvents(bool mouseMoves)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{IM1, IM2, IM3, Shape1, Shape2, Shape3, Shape4}) {
+        w->removeEventFilter(this);
+        w->setMouseTracking(mouseMoves);
+        if (mouseMoves)
+            w->installEventFilter(this);
+    }
+}
+
+void TmainFrm::ReplacePictures()
+{
+    delete IM1;
+    delete IM2;
+    delete IM3;
+    IM1 = new TImage(Panel1);
+    IM2 = new TImage(Panel1);
+    IM3 = new TImage(Panel1);
+    IM1->setObjectName(QStringLiteral("IM1"));
+    IM2->setObjectName(QStringLiteral("IM2"));
+    IM3->setObjectName(QStringLiteral("IM3"));
+    const int h = (height() - 4 * Shape1->height()) / 3;
+    for (TImage* im : {IM1, IM2, IM3}) {
+        Panel1->Stack(im, h);
+        im->show();
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Shape4, IM3, Shape3, IM2, Shape2, IM1, Shape1})
+        Panel1->BringToTop(w);
+}
+
+void TmainFrm::GoFullscreen()
+{
+    btnRestore->show();
+    if (Running())
+        ToggleSimPause();
+    PanelHider->SetEnabled(false);
+    TC->hide();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    fullScreen_ = true;
+    aboutEntry_ = false;   // the borderless window has no window menu
+    aboutAction_->setVisible(false);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setGeometry(screen.x() - 1, screen.y() - 1, screen.width() + 2, screen.height() + 2);
+    show();
+    PlaceControls();
+    ReplacePictures();
+    BindPictureEvents(false);
+    ToggleSimPause();
+}
+
+void TmainFrm::DoRestore()
+{
+    if (Running())
+        ToggleSimPause();
+    btnRestore->hide();
+    TC->show();
+    fullScreen_ = false;
+    ApplyRestoredFrame();
+    show();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect frame = frameGeometry();
+    move(screen.x() + screen.width() / 2 - frame.width() / 2, screen.y() + screen.height() / 2 - frame.height() / 2);
+    PlaceControls();
+    ReplacePictures();
+    BindPictureEvents(true);
+    PanelHider->SetEnabled(true);
+    // The restored window always has its About entry, also when the start below fails.
+    AppendAboutEntry();
+    ToggleSimPause();
+}
+
+void TmainFrm::PanelHiderTimer()
+{
+    if (!TC->isVisibleTo(this) || !cbAutoHide->isChecked())
+        return;
+    TC->hide();
+    const int w = TC->width();
+    setFixedSize(width() - w, height());
+    move(x() + w, y());
+    PlaceControls();
+    HideStamp = MinuteSecondStamp();
+}
+
+void TmainFrm::TCMouseMove()
+{
+    PanelHider->SetEnabled(false);
+    PanelHider->SetEnabled(true);
+    if (TC->isVisibleTo(this) || MinuteSecondStamp() == HideStamp)
+        return;
+    TC->show();
+    const int w = TC->width();
+    setFixedSize(width() + w, height());
+    move(x() - w, y());
+    PlaceControls();
+}
+
+} // namespace krusora

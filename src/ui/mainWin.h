@@ -1,0 +1,107 @@
+#pragma once
+// The main window, TmainFrm: its fields are the controls of mainWin.ui, its methods the
+// handlers. It is also what the wave model and the pictures read: the field texts, the
+// check boxes and the three pictures, afresh at every use.
+
+#include "draw/canvas.h"
+#include "draw/frame.h"
+#include "draw/picture.h"
+#include "ui_mainWin.h"
+#include "wave/fields.h"
+#include "wave/wave.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QMenu;
+
+namespace krusora {
+
+class TTimer;
+
+class TmainFrm : public QWidget, public FormFields, private Ui::mainFrm {
+    Q_OBJECT
+public:
+    static constexpr unsigned cmdAbout = 1025;
+    static constexpr unsigned cmdClose = 0xF060;   // the ordinary "close" of a window menu
+
+    explicit TmainFrm(QWidget* parent = nullptr);
+    ~TmainFrm() override;
+
+    // FormFields
+    std::string Text(Field f) const override;
+    void SetText(Field f, const std::string& text) override;
+    bool Checked(Check c) const override;
+    void SetChecked(Check c, bool checked) override;
+    int PictureWidth() const override;
+    int PictureHeight() const override;
+
+    // Handlers
+    void FormCreate();
+    void ToggleSimPause();
+    void TCChange();
+    void cbSHOWClick();
+    void cbNClick();
+    void PERFChange();
+    void DrawWaves();
+    void About();
+    void WMSysCommand(unsigned command);
+    void ApplicationEvents1Exception(const std::string& className, const std::string& message);
+    void GoFullscreen();
+    void DoRestore();
+    void PanelHiderTimer();
+    void TCMouseMove();
+
+    // For tests and the window menu.
+    bool Running() const;
+    bool FullScreen() const { return fullScreen_; }
+    int AboutEntries() const { return aboutEntry_ ? 1 : 0; }
+    QMenu* WindowMenu() const { return windowMenu_; }
+    TTimer* WaveUpdaterTimer() const { return WaveUpdater; }
+    TTimer* PanelHiderTimerObject() const { return PanelHider; }
+    const TWave& WaveRecord(int index) const { return index == 0 ? Wave1 : Wave2; }
+    std::int32_t ClockStepValue() const { return ClockStep; }
+    std::int32_t HideStampValue() const { return HideStamp; }
+    QWidget* Control(const char* name) const;
+    Picture& PictureOf(int index);   // 1, 2, 3
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    class Pictures;
+    template <class F> void Guarded(F&& handler);
+    template <class F> auto Guard(F handler);
+
+    QLineEdit* Edit(Field f) const;
+    QCheckBox* Box(Check c) const;
+    void SetLocked(bool locked);
+    void ShowPictures();
+    void StackPictures();
+    void ReplacePictures();
+    void BindPictureEvents(bool mouseMoves);
+    void AppendAboutEntry();
+    void PlaceControls();
+    void ApplyRestoredFrame();
+
+    TWave Wave1;
+    TWave Wave2;
+    std::int32_t ClockStep = 0;
+    std::int32_t HideStamp = 0;
+    std::unique_ptr<Canvas> BgBitmap;
+    FrameDrawer drawer_;   // holds FrameBitmap
+    std::unique_ptr<Pictures> pictures_;
+    TTimer* WaveUpdater = nullptr;
+    TTimer* PanelHider = nullptr;
+    QMenu* windowMenu_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    bool aboutEntry_ = false;
+    bool fullScreen_ = false;
+};
+
+} // namespace krusora
