@@ -38,7 +38,7 @@ inline constexpr QRgb kGrid = 0xFF333333;
 
 // A pixel as it was before a drawing operation overwrote it.
 struct PixelUndo {
-    std::uint32_t offset;   // y * stride + x, in pixels
+    std::uint32_t offset;   // y * width + x
     QRgb old;
 };
 

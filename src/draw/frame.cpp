@@ -11,6 +11,31 @@
 
 namespace krusora {
 
+void FrameDrawer::Bands::Reset(int width)
+{
+    const std::size_t n = static_cast<std::size_t>(width + kWidth - 1) / kWidth;
+    top.assign(n, INT_MAX);
+    bottom.assign(n, INT_MIN);
+}
+
+void FrameDrawer::Bands::Add(const std::vector<PixelUndo>& log, int width)
+{
+    const auto w = static_cast<std::uint32_t>(width);
+    for (const PixelUndo& u : log) {
+        const std::size_t band = (u.offset % w) / kWidth;
+        const int row = static_cast<int>(u.offset / w);
+        top[band] = std::min(top[band], row);
+        bottom[band] = std::max(bottom[band], row);
+    }
+}
+
+void FrameDrawer::Bands::Report(Picture& picture) const
+{
+    for (std::size_t b = 0; b < top.size(); ++b)
+        if (top[b] <= bottom[b])
+            picture.AddDamage(QRect(static_cast<int>(b) * kWidth, top[b], kWidth, bottom[b] - top[b] + 1));
+}
+
 std::string ClockText(Extended t)
 {
     Separators plain = CurrentSeparators();
@@ -357,17 +382,27 @@ void FrameDrawer::Compose(Picture& picture, const Canvas& background, const Shap
         DrawShape(frame_, shape);
         surface.Draw(0, 0, frame_);
         memo.surfaceSerial = 0;
+        picture.AddDamage(QRect(0, 0, surface.Width(), surface.Height()));
         return;
     }
-    if (memo.surfaceSerial != 0 && memo.surfaceSerial == surface.Serial() &&
-        memo.backgroundSerial == background.Serial())
+    const bool undo = memo.surfaceSerial != 0 && memo.surfaceSerial == surface.Serial() &&
+                      memo.backgroundSerial == background.Serial();
+    bands_.Reset(W);
+    if (undo) {
         surface.Undo(memo.undo);   // back to the background
-    else
+        bands_.Add(memo.undo, W);
+    } else {
         surface.Draw(0, 0, background);
+        picture.AddDamage(QRect(0, 0, W, H));
+    }
     memo.undo.clear();
     surface.SetUndoLog(&memo.undo);
     DrawShape(surface, shape);
     surface.SetUndoLog(nullptr);
+    if (undo) {
+        bands_.Add(memo.undo, W);
+        bands_.Report(picture);
+    }
     // A frame that covers much of the picture is cheaper to replace whole next time.
     const bool worthKeeping = memo.undo.size() < static_cast<std::size_t>(W) * static_cast<std::size_t>(H) / 8;
     memo.surfaceSerial = worthKeeping ? surface.Serial() : 0;

@@ -65,7 +65,17 @@ private:
     void Compose(Picture& picture, const Canvas& background, const Shape& shape);
     static void DrawShape(Canvas& c, const Shape& shape);
 
+    // The rows a frame changed, per band of kWidth columns: what a display must repaint.
+    struct Bands {
+        static constexpr int kWidth = 64;
+        std::vector<int> top, bottom;
+        void Reset(int width);
+        void Add(const std::vector<PixelUndo>& log, int width);   // offsets of an image this wide
+        void Report(Picture& picture) const;
+    };
+
     Canvas frame_;
+    Bands bands_;
     // The superposed value per column of this tick: exact heights when the tick computes
     // exactly; otherwise each wave's arguments of the sine and their quick sines.
     std::vector<Extended> sampleBuf_;

@@ -4,8 +4,11 @@
 
 #include "canvas.h"
 
+#include <QRegion>
+
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace krusora {
@@ -41,11 +44,16 @@ public:
 
     FrameMemo& Memo() { return memo_; }
 
+    // What the frames changed since the last call, for a display to repaint just that.
+    void AddDamage(const QRect& r) { damage_ += r; }
+    QRegion TakeDamage() { return std::exchange(damage_, QRegion()); }
+
 private:
     int width_;
     int height_;
     std::optional<Canvas> surface_;
     FrameMemo memo_;
+    QRegion damage_;
 };
 
 // The three pictures of the window, reached afresh at every use: a change of window mode

@@ -1,5 +1,6 @@
 #include "image.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -8,7 +9,7 @@ namespace krusora {
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setAttribute(Qt::WA_OpaquePaintEvent);   // it paints every pixel itself: no fill beneath
 }
 
 Picture& TImage::picture()
@@ -19,14 +20,36 @@ Picture& TImage::picture()
     return picture_;
 }
 
-void TImage::paintEvent(QPaintEvent*)
+void TImage::paintEvent(QPaintEvent* event)
 {
+    QPainter p(this);
     const Canvas* surface = picture_.ExistingSurface();
-    if (!surface)
-        return;   // an empty picture shows the panel's black
-    const QImage& image = surface->Image();
+    QRegion uncovered = event->region();
+    if (surface) {   // only the parts asked for, pixel for pixel
+        const QImage& image = surface->Image();
+        const qreal ratio = devicePixelRatioF();
+        const QRect shown(QPoint(0, 0), (QSizeF(image.size()) / ratio).toSize());
+        for (const QRect& r : event->region() & shown) {
+            const QRectF source(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio);
+            p.drawImage(QRectF(r), image, source);
+        }
+        uncovered -= shown;
+    }
+    for (const QRect& r : uncovered)   // an empty picture, or beyond its surface: black
+        p.fillRect(r, Qt::black);
+}
+
+void TImage::Repaint(const QRegion& devicePixels)
+{
     const qreal ratio = devicePixelRatioF();
-    QPainter(this).drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / ratio), image);
+    if (ratio == 1.0) {
+        update(devicePixels);
+        return;
+    }
+    QRegion logical;
+    for (const QRect& r : devicePixels)
+        logical += QRectF(QPointF(r.topLeft()) / ratio, QSizeF(r.size()) / ratio).toAlignedRect();
+    update(logical);
 }
 
 TShape::TShape(QWidget* parent) : QWidget(parent)

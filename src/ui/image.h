@@ -16,6 +16,8 @@ public:
 
     // The picture, at the control's current size.
     Picture& picture();
+    // Schedules a repaint of these pixels of the picture.
+    void Repaint(const QRegion& devicePixels);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -341,20 +341,14 @@ void TmainFrm::PERFChange()
 
 void TmainFrm::DrawWaves()
 {
-    Picture* pictures[] = {&IM1->picture(), &IM2->picture(), &IM3->picture()};
-    std::uint64_t before[3];
-    for (int k = 0; k < 3; ++k)
-        before[k] = pictures[k]->ExistingSurface() ? pictures[k]->ExistingSurface()->Serial() : 0;
     try {
         drawer_.DrawWaves(*this, *pictures_, Wave1, Wave2, *BgBitmap, ClockStep);
     } catch (...) {
         ShowPictures();
         throw;
     }
-    TImage* images[] = {IM1, IM2, IM3};
-    for (int k = 0; k < 3; ++k)   // only the pictures the tick drew into
-        if (pictures[k]->ExistingSurface() && pictures[k]->ExistingSurface()->Serial() != before[k])
-            images[k]->update();
+    for (TImage* im : {IM1, IM2, IM3})   // only what the tick changed
+        im->Repaint(im->picture().TakeDamage());
 }
 
 bool TmainFrm::eventFilter(QObject* watched, QEvent* event)

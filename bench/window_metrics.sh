@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The real program under Xvfb: time from launch to its window, then ten seconds of running
+# (started with Alt+E) for its CPU use and peak memory; then the in-process figures of
+# window_metrics (ticks per second and their regularity) on the same X server.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRUSORA_BENCH=ON >/dev/null
+cmake --build build --target krusora window_metrics >/dev/null
+xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
+  t0=$(date +%s%N)
+  build/src/app/krusora & pid=$!
+  until win=$(xdotool search --onlyvisible --name "^Krusora$" 2>/dev/null | head -1) && [[ -n "$win" ]]; do
+    sleep 0.005
+  done
+  t1=$(date +%s%N)
+  echo "launch_to_window_ms=$(( (t1 - t0) / 1000000 ))"
+  xdotool windowfocus --sync "$win"; xdotool key --window "$win" alt+e
+  ticks0=$(awk "{print \$14+\$15}" /proc/$pid/stat); sleep 10
+  ticks1=$(awk "{print \$14+\$15}" /proc/$pid/stat)
+  hz=$(getconf CLK_TCK)
+  echo "cpu_percent_running=$(echo "($ticks1 - $ticks0) * 100 / $hz / 10" | bc -l | cut -c1-5)"
+  grep -E "VmHWM|VmRSS" /proc/$pid/status | tr -s " \t" " "
+  kill $pid
+  build/bench/window_metrics 10
+'

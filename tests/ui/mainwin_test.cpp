@@ -1,0 +1,385 @@
+// The main window with its real widgets on the offscreen platform: start-up, the simulation
+// control, tab switches, the update interval, conversions on Enter, the window menu, the
+// error hook and the accelerators. A fresh window in every test; no fixed sleeps.
+
+#include "draw/picture.h"
+#include "draw/screens.h"
+#include "support/separators.h"
+#include "ui/mainWin.h"
+#include "ui/tabcontrol.h"
+#include "ui/timer.h"
+#include "wave/numtext.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace krusora {
+namespace {
+
+struct WindowTest : ::testing::Test {
+    test::SeparatorGuard guard;
+    TmainFrm w;
+
+    WindowTest()
+    {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    }
+
+    QLineEdit* edit(const char* name) { return qobject_cast<QLineEdit*>(w.Control(name)); }
+    QCheckBox* box(const char* name) { return qobject_cast<QCheckBox*>(w.Control(name)); }
+    QPushButton* button(const char* name) { return qobject_cast<QPushButton*>(w.Control(name)); }
+    TTabControl* tabs() { return qobject_cast<TTabControl*>(w.Control("TC")); }
+    std::string text(const char* name) { return edit(name)->text().toStdString(); }
+    void type(const char* name, const char* text)
+    {
+        edit(name)->selectAll();
+        QTest::keyClicks(edit(name), QString::fromUtf8(text));
+    }
+    void enter(const char* name, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(edit(name), Qt::Key_Return, mods);
+    }
+    void start() { QTest::mouseClick(button("btnStartSim"), Qt::LeftButton); }
+    bool ticked(const std::string& from)
+    {
+        return QTest::qWaitFor([&] { return text("CLOCK") != from; }, 3000);
+    }
+    // The white rows of a picture's surface in one column.
+    std::vector<int> whiteRows(int picture, int column)
+    {
+        std::vector<int> rows;
+        const Canvas* s = w.PictureOf(picture).ExistingSurface();
+        for (int y = 0; s && y < s->Height(); ++y)
+            if (s->Pixel(column, y) == kWhite)
+                rows.push_back(y);
+        return rows;
+    }
+    // The error screen for that error, as painted on pictures of the window's size.
+    bool errorShown(const std::string& className, const std::string& message)
+    {
+        struct Three : PictureSet {
+            Picture a, b, c;
+            Three(int w, int h) : a(w, h), b(w, h), c(w, h) {}
+            Picture& IM1() override { return a; }
+            Picture& IM2() override { return b; }
+            Picture& IM3() override { return c; }
+        } expected(w.PictureOf(2).Width(), w.PictureOf(2).Height());
+        PaintError(expected, className, message);
+        return shot(2) == expected.b.Surface().Image() && shot(1) == expected.a.Surface().Image();
+    }
+    bool errorShown(const char* badReal)
+    {
+        return errorShown("EConvertError", std::string("'") + badReal + "' is not a valid floating point value");
+    }
+    QImage shot(int picture) { return w.PictureOf(picture).Surface().Image().copy(); }
+};
+
+constexpr const char* kLocked[] = {"AMP", "TIME", "FREQ", "OMEGA", "LAMBDA", "INVLAMBDA",
+                                   "WAVENUM", "PHASE", "X1", "X2", "CLOCK"};
+
+TEST_F(WindowTest, StartsWithWaveOneTheAboutScreenAndTheDesignLayout)
+{
+    const std::pair<const char*, const char*> fields[] = {
+        {"AMP", "3"}, {"TIME", "1.8"}, {"FREQ", "0.555555555555556"}, {"OMEGA", "3.49065850398866"},
+        {"LAMBDA", "20"}, {"INVLAMBDA", "0.0499999999999999"}, {"WAVENUM", "0.314159265358979"},
+        {"PHASE", "0"}, {"X1", "0"}, {"X2", "50"}, {"CLOCK", "0"}, {"PERF", "50"}, {"XSCALE", "10"},
+        {"YSCALE", "1"}};
+    for (auto [name, value] : fields)
+        EXPECT_EQ(text(name), value) << name;
+    EXPECT_EQ(button("btnStartSim")->text(), "Starta simul&ering");
+    EXPECT_EQ(tabs()->TabIndex(), 0);
+    EXPECT_FALSE(w.Running());
+    EXPECT_EQ(w.ClockStepValue(), 50);
+    EXPECT_EQ(w.WaveUpdaterTimer()->Interval(), 10u);
+
+    EXPECT_EQ(w.size(), QSize(1126, 838));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(w.Control("TC")->geometry(), QRect(0, 0, 193, 838));
+    EXPECT_EQ(w.Control("Panel1")->geometry(), QRect(193, 0, 933, 838));
+    const std::pair<const char*, QRect> stack[] = {
+        {"Shape4", {1, 1, 931, 9}},   {"IM1", {1, 10, 931, 268}},   {"Shape2", {1, 278, 931, 9}},
+        {"IM2", {1, 287, 931, 268}},  {"Shape1", {1, 555, 931, 9}}, {"IM3", {1, 564, 931, 268}},
+        {"Shape3", {1, 832, 931, 9}}};
+    for (auto [name, rect] : stack)
+        EXPECT_EQ(w.Control(name)->geometry(), rect) << name;
+    EXPECT_EQ(w.Control("AMP")->geometry(), QRect(16, 48, 121, 21));
+    EXPECT_EQ(w.Control("cbAutoHide")->geometry(), QRect(16, 800, 153, 17));
+    EXPECT_FALSE(w.Control("btnRestore")->isVisible());
+
+    // The About screen: IM1 and IM3 black, three lines in IM2 on rows 113 to 155.
+    const std::vector<int> rows = whiteRows(2, 465);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_GE(rows.front(), 113);
+    EXPECT_LE(rows.back(), 155);
+    EXPECT_TRUE(whiteRows(1, 465).empty());
+    EXPECT_EQ(w.PictureOf(1).Width(), 931);
+    EXPECT_EQ(w.AboutEntries(), 1);
+}
+
+TEST_F(WindowTest, TabMovesThroughTheSidePanelInItsOrder)
+{
+    const char* order[] = {"AMP", "TIME", "FREQ", "OMEGA", "LAMBDA", "INVLAMBDA", "WAVENUM", "PHASE",
+                           "X1", "X2", "CLOCK", "cbSHOW", "cbN", "XSCALE", "YSCALE", "cbSUPER",
+                           "cbSuperN", "btnStartSim", "btnFullscreen", "PERF", "cbAutoHide"};
+    w.Control("AMP")->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.Control("AMP"); }));
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), w.Control(order[i])) << order[i];
+    }
+}
+
+TEST_F(WindowTest, StartTicksAndStopLockTheFieldsAndKeepTheLastFrame)
+{
+    start();
+    EXPECT_TRUE(w.Running());
+    for (const char* name : kLocked)
+        EXPECT_FALSE(edit(name)->isEnabled()) << name;
+    EXPECT_TRUE(edit("XSCALE")->isEnabled());
+    EXPECT_TRUE(edit("PERF")->isEnabled());
+    EXPECT_EQ(button("btnStartSim")->text(), "Avbryt sim&ulering");
+    ASSERT_TRUE(ticked("0"));
+    // Every tick moves the clock by 0.050.
+    const Extended t = StrToFloat(text("CLOCK"));
+    EXPECT_EQ(FloatToStrF(t, FloatFormat::Number, 10, 3), text("CLOCK"));
+    EXPECT_NEAR(static_cast<double>(t) / 0.05, std::round(static_cast<double>(t) / 0.05), 1e-9);
+    EXPECT_FALSE(whiteRows(1, 100).empty());
+
+    start();   // stop
+    EXPECT_FALSE(w.Running());
+    for (const char* name : kLocked)
+        EXPECT_TRUE(edit(name)->isEnabled()) << name;
+    EXPECT_EQ(button("btnStartSim")->text(), "Starta sim&ulering");
+    const std::string clock = text("CLOCK");
+    const QImage last = shot(1);
+    QTest::qWait(60);
+    EXPECT_EQ(text("CLOCK"), clock);
+    EXPECT_TRUE(shot(1) == last);
+
+    // The next start continues from the edited clock and builds a new background.
+    type("CLOCK", "100");
+    type("YSCALE", "2");
+    start();
+    ASSERT_TRUE(ticked("100"));
+    EXPECT_GT(StrToFloat(text("CLOCK")), 100);
+    EXPECT_EQ(w.PictureOf(1).Surface().Pixel(300, 107), w.PictureOf(1).Surface().Pixel(300, 106))
+        << "no grid line for y = 1 with a y scale of 2";
+}
+
+TEST_F(WindowTest, FirstStartCapturesWaveOneAndKeepsWaveTwoAtFullPrecision)
+{
+    type("TIME", "2");   // typed, not converted
+    start();
+    EXPECT_EQ(w.WaveRecord(0).Omega, 3.49065850398866L);
+    EXPECT_EQ(w.WaveRecord(1).Omega, DefaultWave2().Omega);
+    EXPECT_EQ(text("TIME"), "2");
+}
+
+TEST_F(WindowTest, ATabSwitchStoresTheWaveLeftAndShowsTheOther)
+{
+    tabs()->Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(text("AMP"), "2");
+    EXPECT_EQ(text("FREQ"), "0.714285714285715");
+    EXPECT_EQ(text("PHASE"), "3.14159265358979");
+    QTest::mouseClick(box("cbSHOW"), Qt::LeftButton, {}, QPoint(5, 8));
+    EXPECT_FALSE(w.WaveRecord(1).Show);
+    EXPECT_TRUE(w.WaveRecord(0).Show);
+    tabs()->Tabs()->setCurrentIndex(0);
+    EXPECT_EQ(text("AMP"), "3");
+    EXPECT_TRUE(box("cbSHOW")->isChecked());
+    EXPECT_EQ(w.WaveRecord(1).Omega, 4.48798950512828L);   // rounded through its text
+
+    // While running the switch goes on and rewrites the locked fields.
+    start();
+    tabs()->Tabs()->setCurrentIndex(1);
+    EXPECT_TRUE(w.Running());
+    EXPECT_EQ(text("AMP"), "2");
+    EXPECT_FALSE(box("cbSHOW")->isChecked());
+}
+
+TEST_F(WindowTest, AFailingCaptureLeavesTheFieldsOfTheWaveLeft)
+{
+    type("AMP", "tre");
+    tabs()->Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(tabs()->TabIndex(), 1);
+    EXPECT_EQ(text("AMP"), "tre");
+    EXPECT_EQ(text("TIME"), "1.8");
+    EXPECT_TRUE(errorShown("tre"));
+}
+
+TEST_F(WindowTest, AFailingFillLeavesTheFieldsItDidNotReach)
+{
+    tabs()->Tabs()->setCurrentIndex(1);
+    type("OMEGA", "0");   // no Enter
+    tabs()->Tabs()->setCurrentIndex(0);
+    tabs()->Tabs()->setCurrentIndex(1);
+    EXPECT_TRUE(errorShown("EZeroDivide", "Floating point division by zero"));
+    EXPECT_EQ(text("AMP"), "2");
+    EXPECT_EQ(text("OMEGA"), "0");
+    EXPECT_EQ(text("TIME"), "1.8");   // still wave 1
+    EXPECT_EQ(text("LAMBDA"), "20");
+}
+
+TEST_F(WindowTest, UpdateIntervalZeroPausesTicksAndBackspaceStopsWithTheIntegerError)
+{
+    start();
+    ASSERT_TRUE(ticked("0"));
+    type("PERF", "0");
+    EXPECT_EQ(w.ClockStepValue(), 0);
+    const std::string clock = text("CLOCK");
+    QTest::qWait(50);
+    EXPECT_EQ(text("CLOCK"), clock);
+    EXPECT_TRUE(w.Running());
+    EXPECT_EQ(button("btnStartSim")->text(), "Avbryt sim&ulering");
+
+    QTest::keyClick(edit("PERF"), Qt::Key_End);
+    QTest::keyClicks(edit("PERF"), "5");
+    EXPECT_EQ(text("PERF"), "05");
+    EXPECT_EQ(w.WaveUpdaterTimer()->Interval(), 5u);
+    EXPECT_EQ(w.ClockStepValue(), 5);
+    ASSERT_TRUE(ticked(clock));
+
+    QTest::keyClick(edit("PERF"), Qt::Key_Backspace);
+    QTest::keyClick(edit("PERF"), Qt::Key_Backspace);
+    EXPECT_EQ(text("PERF"), "");
+    EXPECT_FALSE(w.Running());
+    EXPECT_TRUE(errorShown("EConvertError", "'' is not a valid integer value"));
+    EXPECT_EQ(w.ClockStepValue(), 0);   // "0" was the last value that read
+    for (const char* name : kLocked)
+        EXPECT_TRUE(edit(name)->isEnabled()) << name;
+}
+
+TEST_F(WindowTest, ANegativeIntervalIsRefused)
+{
+    type("PERF", "-5");
+    EXPECT_EQ(w.ClockStepValue(), 50);
+    EXPECT_TRUE(errorShown("EConvertError", "'-5' is not a valid integer value"));
+    EXPECT_EQ(w.WaveUpdaterTimer()->Interval(), 10u);
+}
+
+TEST_F(WindowTest, EnterConvertsWithAnyModifiersButNotInTheAmplitude)
+{
+    type("TIME", "2");
+    enter("TIME");
+    EXPECT_EQ(text("FREQ"), "0.5");
+    EXPECT_EQ(text("OMEGA"), "3.14159265358979");
+    type("LAMBDA", "10");
+    enter("LAMBDA", Qt::ControlModifier);
+    EXPECT_EQ(text("INVLAMBDA"), "0.1");
+    QTest::keyClick(edit("OMEGA"), Qt::Key_Enter, Qt::KeypadModifier);   // the keypad's Enter
+    EXPECT_EQ(text("TIME"), "2");
+    type("AMP", "7");
+    enter("AMP");
+    EXPECT_EQ(text("AMP"), "7");
+    EXPECT_EQ(text("TIME"), "2");
+    EXPECT_EQ(w.WaveRecord(0).Amp, 3);   // nothing is captured by a conversion
+}
+
+TEST_F(WindowTest, AnErrorWhileStoppedShowsOnlyTheErrorScreen)
+{
+    type("TIME", "0");
+    enter("TIME");
+    EXPECT_TRUE(errorShown("EZeroDivide", "Floating point division by zero"));
+    EXPECT_FALSE(w.Running());
+    EXPECT_EQ(text("FREQ"), "0.555555555555556");
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QDialog*>(top) && top->isVisible()) << "no dialog boxes";
+}
+
+TEST_F(WindowTest, AFailedStartUnlocksTheFieldsAgain)
+{
+    type("YSCALE", "0");
+    start();
+    EXPECT_FALSE(w.Running());
+    EXPECT_TRUE(errorShown("EZeroDivide", "Floating point division by zero"));
+    for (const char* name : kLocked)
+        EXPECT_TRUE(edit(name)->isEnabled()) << name;
+    EXPECT_EQ(button("btnStartSim")->text(), "Starta simul&ering");
+    type("YSCALE", "1");
+    start();
+    EXPECT_TRUE(w.Running());
+}
+
+TEST_F(WindowTest, AboutFromTheWindowMenuStopsARunningSimulation)
+{
+    start();
+    ASSERT_TRUE(ticked("0"));
+    QAction* about = nullptr;
+    for (QAction* a : w.WindowMenu()->actions())
+        if (a->text() == "&Om")
+            about = a;
+    ASSERT_NE(about, nullptr);
+    about->trigger();
+    EXPECT_FALSE(w.Running());
+    EXPECT_EQ(button("btnStartSim")->text(), "Starta sim&ulering");
+    EXPECT_TRUE(edit("AMP")->isEnabled());
+    EXPECT_FALSE(whiteRows(2, 465).empty());
+    EXPECT_TRUE(whiteRows(1, 100).empty());
+    about->trigger();   // stopped: only the screen again
+    EXPECT_FALSE(w.Running());
+}
+
+TEST_F(WindowTest, AnErrorWhileRunningStopsTheSimulation)
+{
+    start();
+    ASSERT_TRUE(ticked("0"));
+    type("XSCALE", "x");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Running(); }, 3000));
+    EXPECT_TRUE(errorShown("x"));
+    const QImage screen = shot(2);
+    QTest::qWait(50);
+    EXPECT_TRUE(shot(2) == screen) << "no tick draws over the error";
+}
+
+TEST_F(WindowTest, AcceleratorsReachTheirControlsAndSharedLettersDoNotHang)
+{
+    QTest::keyClick(&w, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w.Control("AMP"));
+    QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w.Control("OMEGA"));
+    QTest::keyClick(&w, Qt::Key_D, Qt::AltModifier);   // Label11 and cbSuperN share D
+    QTest::keyClick(&w, Qt::Key_D, Qt::AltModifier);
+    QTest::keyClick(&w, Qt::Key_E, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Running(); }, 2000));
+    QTest::keyClick(&w, Qt::Key_U, Qt::AltModifier);   // btnStartSim and cbSUPER share U
+    QTest::keyClick(&w, Qt::Key_U, Qt::AltModifier);
+    QTest::qWait(20);
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(WindowTest, TheRunningWindowShowsTheThreeCurvesOnTheirGrids)
+{
+    start();
+    ASSERT_TRUE(ticked("0"));
+    QTest::qWait(100);
+    start();
+    const QImage grab = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int k = 1; k <= 3; ++k) {
+        const QPoint origin = w.Control(k == 1 ? "IM1" : k == 2 ? "IM2" : "IM3")->mapTo(&w, QPoint(0, 0));
+        const QImage surface = shot(k);
+        EXPECT_TRUE(grab.copy(QRect(origin, surface.size())) == surface) << "picture " << k;
+        int white = 0;
+        for (int x = 0; x < surface.width(); ++x)
+            white += !whiteRows(k, x).empty();
+        EXPECT_GT(white, 900) << "a curve across picture " << k;
+        EXPECT_EQ(surface.pixel(186, 20), kGrid);
+    }
+    grab.save(QStringLiteral("krusora-running.png"));
+}
+
+} // namespace
+} // namespace krusora
