@@ -7,13 +7,16 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRUSORA_BENCH=ON >/dev/null
 cmake --build build --target krusora window_metrics >/dev/null
 xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
-  t0=$(date +%s%N)
-  build/src/app/krusora & pid=$!
-  until win=$(xdotool search --onlyvisible --name "^Krusora$" 2>/dev/null | head -1) && [[ -n "$win" ]]; do
-    sleep 0.005
+  for run in 1 2 3 4 5; do   # from the start of the process to its window on the screen
+    t0=$(date +%s%N)
+    build/src/app/krusora & pid=$!
+    until win=$(xdotool search --onlyvisible --name "^Krusora$" 2>/dev/null | head -1) && [[ -n "$win" ]]; do
+      sleep 0.002
+    done
+    t1=$(date +%s%N)
+    echo "launch_to_window_ms=$(( (t1 - t0) / 1000000 ))"
+    [[ $run == 5 ]] || { kill $pid; wait $pid 2>/dev/null || true; }
   done
-  t1=$(date +%s%N)
-  echo "launch_to_window_ms=$(( (t1 - t0) / 1000000 ))"
   xdotool windowfocus --sync "$win"; xdotool key --window "$win" alt+e
   ticks0=$(awk "{print \$14+\$15}" /proc/$pid/stat); sleep 10
   ticks1=$(awk "{print \$14+\$15}" /proc/$pid/stat)

@@ -26,7 +26,8 @@ int main(int argc, char** argv)
     krusora::TmainFrm mainFrm;
     // Centred on the whole desktop.
     const QRect desktop = app.primaryScreen()->virtualGeometry();
-    mainFrm.move(desktop.center() - QPoint(mainFrm.width() / 2, mainFrm.height() / 2));
+    mainFrm.move(desktop.x() + desktop.width() / 2 - mainFrm.width() / 2,
+                 desktop.y() + desktop.height() / 2 - mainFrm.height() / 2);
     mainFrm.show();
     return app.exec();
 }

@@ -444,6 +444,8 @@ void TmainFrm::GoFullscreen()
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setGeometry(screen.x() - 1, screen.y() - 1, screen.width() + 2, screen.height() + 2);
     show();
+    raise();
+    activateWindow();   // a new window: take the keyboard, so that Escape reaches it
     PlaceControls();
     ReplacePictures();
     BindPictureEvents(false);
@@ -459,6 +461,8 @@ void TmainFrm::DoRestore()
     fullScreen_ = false;
     ApplyRestoredFrame();
     show();
+    raise();
+    activateWindow();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect frame = frameGeometry();
     move(screen.x() + screen.width() / 2 - frame.width() / 2, screen.y() + screen.height() / 2 - frame.height() / 2);

@@ -18,6 +18,8 @@ public:
     void SetEnabled(bool enabled);
     unsigned Interval() const { return interval_; }
     void SetInterval(unsigned interval);
+    // Milliseconds to the next tick; -1 when no tick is coming.
+    int RemainingTime() const { return timer_.remainingTime(); }
 
 Q_SIGNALS:
     void OnTimer();
