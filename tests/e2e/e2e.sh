@@ -49,8 +49,12 @@ sleep 0.6; shot run1; sleep 0.3; shot run2
 check "curves drawn after Alt+E" above "$(brightness run1 900x260+600+131)" 0.01
 check "the pictures move" test "$(compare -metric AE "$work/run1.png" "$work/run2.png" null: 2>&1 || true)" != 0
 
-xdotool key --window "$(window)" alt+adiaeresis
-wait_for 5 width_is 1922 || true
+# Ä is not on the virtual keyboard: xdotool maps it to a spare key first, and a loaded
+# machine may deliver the key before the new mapping. Press it again if nothing happened.
+for attempt in 1 2 3; do
+  xdotool key --window "$(window)" alt+adiaeresis
+  wait_for 4 width_is 1922 && break
+done
 sleep 0.5
 eval "$(geometry)"
 check "full screen overhangs by one pixel" test "$WIDTH x $HEIGHT at $X,$Y" = "1922 x 1082 at -1,-1"
@@ -59,8 +63,10 @@ shot full
 check "axis of IM1 across the screen at row 183" above "$(brightness full 1700x1+100+183)" 0.9
 check "its neighbour rows are no axis" test "$(brightness full 1700x1+100+190)" != 1
 
-xdotool key Escape
-wait_for 5 width_is 1126 || true
+for attempt in 1 2 3; do
+  xdotool key Escape
+  wait_for 4 width_is 1126 && break
+done
 sleep 0.3
 eval "$(geometry)"
 check "Escape restores the centred window" test "$WIDTH x $HEIGHT at $X,$Y" = "1126 x 838 at 397,121"
