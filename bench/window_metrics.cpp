@@ -47,7 +47,8 @@ int main(int argc, char** argv)
     launch.start();
     krusora::TmainFrm w;
     w.show();
-    QTest::qWaitForWindowExposed(&w);
+    if (!QTest::qWaitForWindowExposed(&w))
+        return 1;
     const double firstPicture = static_cast<double>(launch.nsecsElapsed()) * 1e-6;
 
     std::vector<qint64> stamps;

@@ -94,22 +94,6 @@ void Canvas::LineTo(Coord x1, Coord y1)
     const Wide minorDelta = yMajor ? dx : dy;
     const Coord minorStart = yMajor ? x0 : y0;
     const int minorLimit = yMajor ? W : H;
-    if (minorDelta >= -1 && minorDelta <= 1) {
-        // The common case of a curve drawn column by column: the minor coordinate steps once,
-        // at the middle of the line (2s >= n), or not at all.
-        const Coord minorSteps = static_cast<Coord>(minorDelta);
-        for (Wide s = sLo; s <= sHi; ++s) {
-            const Coord minor = minorStart + (2 * s >= n ? minorSteps : 0);
-            if (minor < 0 || minor >= minorLimit)
-                continue;
-            const int major = static_cast<int>(start + step * s);
-            if (yMajor)
-                Put(Row(major), static_cast<int>(minor), PenColor);
-            else
-                Put(Row(static_cast<int>(minor)), major, PenColor);
-        }
-        return;
-    }
     for (Wide s = sLo; s <= sHi; ++s) {
         const Wide minor = minorStart + RoundAway(s * minorDelta, n);
         if (minor < 0 || minor >= minorLimit)

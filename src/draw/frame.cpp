@@ -254,26 +254,35 @@ void FrameDrawer::CurveRows(Inputs& in, const TWave& w, int width, int sample, S
     }
 }
 
-void FrameDrawer::Markers(Inputs& in, const TWave& w, Shape& shape)
+void FrameDrawer::CollectMarkers(Inputs& in, const MarkerFn& marker, Shape& shape)
 {
+    // N := Ceil(X2/XSCALE), then for j = 0..N the marker at x = d*j, d read from XSCALE.
     const Extended x2 = in.X2();
     const std::int64_t N = GridCount(x2, in.XScale());
     const Extended d = in.XScale();
     const Extended t = in.T();
     Coord row = 0;
-    auto marker = [&](std::int64_t j) {
-        const Extended y = MarkerValue(w, t, d, j);
-        const Coord c = in.Sx(Mul(d, static_cast<Extended>(j)));
-        row = in.Sy(y);
-        return c;
-    };
+    auto column = [&](std::int64_t j) { return marker(j, d, t, row); };
     const Coord W = static_cast<Coord>(in.W());
     ForShownIndices(
-        N, [&] { return (d > 0) == (in.X2() - in.X1() > 0); }, -4, W + 4, marker,
+        N, [&] { return (d > 0) == (in.X2() - in.X1() > 0); }, -4, W + 4, column,
         [&](std::int64_t j) {
-            const Coord c = marker(j);
+            const Coord c = column(j);
             shape.markers.emplace_back(c, row);
         });
+}
+
+void FrameDrawer::Markers(Inputs& in, const TWave& w, Shape& shape)
+{
+    CollectMarkers(
+        in,
+        [&](std::int64_t j, Extended d, Extended t, Coord& row) {
+            const Extended y = MarkerValue(w, t, d, j);
+            const Coord c = in.Sx(Mul(d, static_cast<Extended>(j)));
+            row = in.Sy(y);
+            return c;
+        },
+        shape);
 }
 
 void FrameDrawer::SumCurve(Inputs& in, const TWave& w1, const TWave& w2, bool buffered, int width,
@@ -320,42 +329,33 @@ void FrameDrawer::SumCurve(Inputs& in, const TWave& w1, const TWave& w2, bool bu
 void FrameDrawer::SumMarkers(Inputs& in, const TWave& w1, const TWave& w2, bool buffered,
                              Shape& shape)
 {
-    const Extended x2 = in.X2();
-    const std::int64_t N = GridCount(x2, in.XScale());
-    const Extended d = in.XScale();
-    const Extended t = in.T();
-    Coord row = 0;
-    auto marker = [&](std::int64_t j) {
-        const Extended x = Mul(d, static_cast<Extended>(j));
-        Coord c;
-        Extended v;
-        if (buffered) {
-            c = in.Sx(x);
-            if (c >= 0 && c < sampled_) {
-                v = quick_ ? Add(Mul(Sin(sampleArgs_[0][c]), w1.Amp), Mul(Sin(sampleArgs_[1][c]), w2.Amp))
-                           : sampleBuf_[c];
+    CollectMarkers(
+        in,
+        [&](std::int64_t j, Extended d, Extended t, Coord& row) {
+            const Extended x = Mul(d, static_cast<Extended>(j));
+            Coord c;
+            Extended v;
+            if (buffered) {
+                c = in.Sx(x);
+                if (c >= 0 && c < sampled_) {
+                    v = quick_ ? Add(Mul(Sin(sampleArgs_[0][c]), w1.Amp), Mul(Sin(sampleArgs_[1][c]), w2.Amp))
+                               : sampleBuf_[c];
+                } else {
+                    // No superposed value at this column: the exact sum at the marker's place.
+                    const Extended y1 = PlaceValue(w1, t, x);
+                    const Extended y2 = PlaceValue(w2, t, x);
+                    v = Add(y1, y2);
+                }
             } else {
-                // No superposed value at this column: the exact sum at the marker's place.
                 const Extended y1 = PlaceValue(w1, t, x);
                 const Extended y2 = PlaceValue(w2, t, x);
+                c = in.Sx(x);
                 v = Add(y1, y2);
             }
-        } else {
-            const Extended y1 = PlaceValue(w1, t, x);
-            const Extended y2 = PlaceValue(w2, t, x);
-            c = in.Sx(x);
-            v = Add(y1, y2);
-        }
-        row = in.Sy(v);
-        return c;
-    };
-    const Coord W = static_cast<Coord>(in.W());
-    ForShownIndices(
-        N, [&] { return (d > 0) == (in.X2() - in.X1() > 0); }, -4, W + 4, marker,
-        [&](std::int64_t j) {
-            const Coord c = marker(j);
-            shape.markers.emplace_back(c, row);
-        });
+            row = in.Sy(v);
+            return c;
+        },
+        shape);
 }
 
 void FrameDrawer::DrawShape(Canvas& c, const Shape& shape)

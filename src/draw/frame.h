@@ -16,6 +16,7 @@
 #include "wave/wave.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,9 @@ private:
     double QuickError(double amplitudes) const;
 
     void CurveRows(Inputs& in, const TWave& w, int width, int sample, Shape& shape);
+    // A marker's column, computed with its row: (j, d, t, row) -> column.
+    using MarkerFn = std::function<Coord(std::int64_t, Extended, Extended, Coord&)>;
+    void CollectMarkers(Inputs& in, const MarkerFn& marker, Shape& shape);
     void Markers(Inputs& in, const TWave& w, Shape& shape);
     void SumCurve(Inputs& in, const TWave& w1, const TWave& w2, bool buffered, int width, Shape& shape);
     void SumMarkers(Inputs& in, const TWave& w1, const TWave& w2, bool buffered, Shape& shape);

@@ -14,6 +14,10 @@
 #include <QShortcut>
 #include <QTime>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include <cxxabi.h>
 #include <cstdlib>
 #include <memory>
@@ -232,6 +236,26 @@ void TmainFrm::AppendAboutEntry()
 {
     aboutEntry_ = true;
     aboutAction_->setVisible(true);
+#ifdef Q_OS_WIN
+    // Windows lets a program extend its window's own system menu: a separator, then "&Om".
+    HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
+    AppendMenuA(menu, MF_SEPARATOR, 0, "");
+    AppendMenuA(menu, MF_STRING, cmdAbout, "&Om");
+#endif
+}
+
+bool TmainFrm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+#ifdef Q_OS_WIN
+    const MSG* msg = static_cast<const MSG*>(message);
+    if (eventType == "windows_generic_MSG" && msg->message == WM_SYSCOMMAND &&
+        static_cast<unsigned>(msg->wParam) == cmdAbout) {
+        Guarded([this] { WMSysCommand(cmdAbout); });
+        *result = 0;
+        return true;   // handled: not passed on
+    }
+#endif
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void TmainFrm::About()
