@@ -92,7 +92,7 @@ private:
         return reinterpret_cast<const QRgb*>(bits_ + static_cast<std::ptrdiff_t>(y) * stride_);
     }
     void Touch();
-    void Put(QRgb* row, int x, QRgb color)
+    [[gnu::always_inline]] void Put(QRgb* row, int x, QRgb color)
     {
         if (undo_)
             undo_->push_back({static_cast<std::uint32_t>((row - reinterpret_cast<QRgb*>(bits_)) + x), row[x]});

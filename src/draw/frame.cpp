@@ -11,29 +11,46 @@
 
 namespace krusora {
 
-void FrameDrawer::Bands::Reset(int width)
+void FrameDrawer::Bands::Compute(const Shape& shape, int width, int height)
 {
     const std::size_t n = static_cast<std::size_t>(width + kWidth - 1) / kWidth;
     top.assign(n, INT_MAX);
     bottom.assign(n, INT_MIN);
-}
-
-void FrameDrawer::Bands::Add(const std::vector<PixelUndo>& log, int width)
-{
-    const auto w = static_cast<std::uint32_t>(width);
-    for (const PixelUndo& u : log) {
-        const std::size_t band = (u.offset % w) / kWidth;
-        const int row = static_cast<int>(u.offset / w);
-        top[band] = std::min(top[band], row);
-        bottom[band] = std::max(bottom[band], row);
+    auto mark = [&](Coord x, Coord lo, Coord hi) {
+        if (x < 0 || x >= width)
+            return;
+        lo = std::max<Coord>(lo, 0);
+        hi = std::min<Coord>(hi, height - 1);
+        if (lo > hi)
+            return;
+        const std::size_t band = static_cast<std::size_t>(x) / kWidth;
+        top[band] = std::min(top[band], static_cast<int>(lo));
+        bottom[band] = std::max(bottom[band], static_cast<int>(hi));
+    };
+    // A curve's line i lies in the columns i - 1 and i, between the rows r[i - 1] and r[i].
+    const auto& r = shape.rows;
+    for (std::size_t i = 1; i < r.size(); ++i) {
+        const Coord lo = std::min(r[i - 1], r[i]);
+        const Coord hi = std::max(r[i - 1], r[i]);
+        mark(static_cast<Coord>(i) - 1, lo, hi);
+        mark(static_cast<Coord>(i), lo, hi);
     }
+    for (const auto& [c, row] : shape.markers)
+        for (Coord x : {c - 2, c + 3})   // a square spans at most two bands
+            mark(x, row - 2, row + 3);
 }
 
-void FrameDrawer::Bands::Report(Picture& picture) const
+void FrameDrawer::Bands::Report(const FrameMemo& previous, Picture& picture) const
 {
-    for (std::size_t b = 0; b < top.size(); ++b)
-        if (top[b] <= bottom[b])
-            picture.AddDamage(QRect(static_cast<int>(b) * kWidth, top[b], kWidth, bottom[b] - top[b] + 1));
+    for (std::size_t b = 0; b < top.size(); ++b) {
+        int t = top[b], btm = bottom[b];
+        if (b < previous.bandTop.size()) {
+            t = std::min(t, previous.bandTop[b]);
+            btm = std::max(btm, previous.bandBottom[b]);
+        }
+        if (t <= btm)
+            picture.AddDamage(QRect(static_cast<int>(b) * kWidth, t, kWidth, btm - t + 1));
+    }
 }
 
 std::string ClockText(Extended t)
@@ -387,22 +404,20 @@ void FrameDrawer::Compose(Picture& picture, const Canvas& background, const Shap
     }
     const bool undo = memo.surfaceSerial != 0 && memo.surfaceSerial == surface.Serial() &&
                       memo.backgroundSerial == background.Serial();
-    bands_.Reset(W);
+    bands_.Compute(shape, W, H);
     if (undo) {
         surface.Undo(memo.undo);   // back to the background
-        bands_.Add(memo.undo, W);
+        bands_.Report(memo, picture);
     } else {
         surface.Draw(0, 0, background);
         picture.AddDamage(QRect(0, 0, W, H));
     }
+    memo.bandTop.swap(bands_.top);
+    memo.bandBottom.swap(bands_.bottom);
     memo.undo.clear();
     surface.SetUndoLog(&memo.undo);
     DrawShape(surface, shape);
     surface.SetUndoLog(nullptr);
-    if (undo) {
-        bands_.Add(memo.undo, W);
-        bands_.Report(picture);
-    }
     // A frame that covers much of the picture is cheaper to replace whole next time.
     const bool worthKeeping = memo.undo.size() < static_cast<std::size_t>(W) * static_cast<std::size_t>(H) / 8;
     memo.surfaceSerial = worthKeeping ? surface.Serial() : 0;

@@ -69,13 +69,13 @@ private:
     void Compose(Picture& picture, const Canvas& background, const Shape& shape);
     static void DrawShape(Canvas& c, const Shape& shape);
 
-    // The rows a frame changed, per band of kWidth columns: what a display must repaint.
+    // The rows a frame draws in, per band of kWidth columns: with the previous frame's,
+    // what a display must repaint.
     struct Bands {
         static constexpr int kWidth = 64;
         std::vector<int> top, bottom;
-        void Reset(int width);
-        void Add(const std::vector<PixelUndo>& log, int width);   // offsets of an image this wide
-        void Report(Picture& picture) const;
+        void Compute(const Shape& shape, int width, int height);
+        void Report(const FrameMemo& previous, Picture& picture) const;
     };
 
     Canvas frame_;

@@ -19,6 +19,7 @@ struct FrameMemo {
     std::uint64_t backgroundSerial = 0;
     std::uint64_t surfaceSerial = 0;   // the surface as the frame left it; 0: no memo
     std::vector<PixelUndo> undo;
+    std::vector<int> bandTop, bandBottom;   // the rows it drew in, per band of columns
 };
 
 class Picture {

@@ -121,7 +121,9 @@ TEST_F(ModesTest, TheClockGoesOnAcrossASwitch)
     click("btnFullscreen");
     const double clock = qobject_cast<QLineEdit*>(c("CLOCK"))->text().toDouble();
     EXPECT_GT(clock, 0);
+    EXPECT_TRUE(w.Running()) << "full screen while running: it runs on";
     escape();
+    EXPECT_TRUE(w.Running());
     EXPECT_GE(qobject_cast<QLineEdit*>(c("CLOCK"))->text().toDouble(), clock);
 }
 
