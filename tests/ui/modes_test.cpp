@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -77,10 +78,12 @@ TEST_F(ModesTest, FullScreenWhileStoppedRunsWithScreenWidePictures)
 
 TEST_F(ModesTest, EscapeRestoresAndEachSwitchMakesNewPictures)
 {
-    QWidget* first = c("IM1");
+    // Pictures are destroyed and made anew: a guarded pointer to the old one goes null.
+    QPointer<QWidget> first = c("IM1");
     click("btnFullscreen");
-    QWidget* second = c("IM1");
-    EXPECT_NE(first, second);
+    QPointer<QWidget> second = c("IM1");
+    EXPECT_TRUE(first.isNull());
+    ASSERT_FALSE(second.isNull());
     escape();
     EXPECT_FALSE(w.FullScreen());
     EXPECT_TRUE(w.Running());
@@ -89,7 +92,7 @@ TEST_F(ModesTest, EscapeRestoresAndEachSwitchMakesNewPictures)
     EXPECT_EQ(w.size(), QSize(1126, 838));
     EXPECT_EQ(w.PictureOf(1).Width(), 931);
     EXPECT_EQ(w.PictureOf(1).Height(), 267);
-    EXPECT_NE(c("IM1"), second);
+    EXPECT_TRUE(second.isNull());
     EXPECT_TRUE(w.PanelHiderTimerObject()->Enabled());
     click("btnFullscreen");
     escape();
