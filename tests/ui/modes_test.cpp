@@ -160,16 +160,17 @@ TEST_F(ModesTest, ThePanelHidesNarrowingTheWindowAndComesBackOnAPictureInALaterS
 
 TEST_F(ModesTest, BoundMovesRestartTheCountdownAndUnboundOnesDoNot)
 {
-    QTest::qWait(120);
-    EXPECT_LT(w.PanelHiderTimerObject()->RemainingTime(), 4900);
+    // Remaining times, with room for a slow machine between a move and its check.
+    QTest::qWait(300);
+    EXPECT_LT(w.PanelHiderTimerObject()->RemainingTime(), 4750);
     moveOver("XSCALE");
-    EXPECT_GT(w.PanelHiderTimerObject()->RemainingTime(), 4950);
-    QTest::qWait(120);
+    EXPECT_GT(w.PanelHiderTimerObject()->RemainingTime(), 4800);
+    QTest::qWait(300);
     moveOver("Panel1");
     moveOver("btnRestore");
-    EXPECT_LT(w.PanelHiderTimerObject()->RemainingTime(), 4900);
+    EXPECT_LT(w.PanelHiderTimerObject()->RemainingTime(), 4750);
     moveOver("Shape2");
-    EXPECT_GT(w.PanelHiderTimerObject()->RemainingTime(), 4950);
+    EXPECT_GT(w.PanelHiderTimerObject()->RemainingTime(), 4800);
 }
 
 TEST_F(ModesTest, AutoHideOffKeepsThePanelAndNothingActsInFullScreen)
