@@ -31,6 +31,9 @@ wait_for() {   # wait_for SECONDS COMMAND...
   until "$@"; do (( SECONDS < until )) || return 1; sleep 0.05; done
 }
 
+# A Swedish keyboard, so that Ä is a real key: xdotool would otherwise map it to a spare
+# keycode just for the key press, and a slow program may read the mapping after it is undone.
+setxkbmap se
 xdotool mousemove 5 5   # the pointer rests outside the window
 "$app" & pid=$!
 wait_for 10 has_window
@@ -49,9 +52,7 @@ sleep 0.6; shot run1; sleep 0.3; shot run2
 check "curves drawn after Alt+E" above "$(brightness run1 900x260+600+131)" 0.01
 check "the pictures move" test "$(compare -metric AE "$work/run1.png" "$work/run2.png" null: 2>&1 || true)" != 0
 
-# Ä is not on the virtual keyboard: xdotool maps it to a spare key first, and a loaded
-# machine may deliver the key before the new mapping. Press it again if nothing happened.
-for attempt in 1 2 3; do
+for attempt in 1 2 3; do   # a loaded machine may lose a key: press it again
   xdotool key --window "$(window)" alt+adiaeresis
   wait_for 4 width_is 1922 && break
 done
