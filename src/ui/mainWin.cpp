@@ -392,7 +392,10 @@ bool TmainFrm::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::MouseMove) {
         Guarded([this] { TCMouseMove(); });
-    } else if (event->type() == QEvent::ContextMenu && !fullScreen_) {
+    } else if (event->type() == QEvent::ContextMenu && !fullScreen_ &&
+               (watched == IM1 || watched == IM2 || watched == IM3 || watched == Shape1 ||
+                watched == Shape2 || watched == Shape3 || watched == Shape4)) {
+        // The window menu on the pictures and bars; the fields keep their own menus.
         windowMenu_->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -331,6 +332,20 @@ TEST_F(WindowTest, AboutFromTheWindowMenuStopsARunningSimulation)
     EXPECT_TRUE(whiteRows(1, 100).empty());
     about->trigger();   // stopped: only the screen again
     EXPECT_FALSE(w.Running());
+}
+
+TEST_F(WindowTest, ARightClickOnAPictureOpensTheWindowMenuButNotOnAField)
+{
+    QContextMenuEvent onPicture(QContextMenuEvent::Mouse, QPoint(10, 10), w.Control("IM2")->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(w.Control("IM2"), &onPicture);
+    EXPECT_TRUE(w.WindowMenu()->isVisible());
+    w.WindowMenu()->hide();
+    QContextMenuEvent onField(QContextMenuEvent::Mouse, QPoint(5, 5), w.Control("AMP")->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(w.Control("AMP"), &onField);
+    EXPECT_FALSE(w.WindowMenu()->isVisible());
+    for (QWidget* top : QApplication::topLevelWidgets())   // the field's own menu instead
+        if (qobject_cast<QMenu*>(top) && top->isVisible())
+            top->close();
 }
 
 TEST_F(WindowTest, AnErrorWhileRunningStopsTheSimulation)
