@@ -204,31 +204,36 @@ Coord FrameDrawer::Row(Inputs& in, const Extended* args, const double* sines, co
 }
 
 
-void FrameDrawer::CurveRows(Inputs& in, const TWave& w, int width, int sample, Shape& shape)
+std::size_t FrameDrawer::Places(Inputs& in, int width)
 {
-    shape.curve = true;
-    shape.rows.resize(static_cast<std::size_t>(width) + 1);
-
     // The places of the columns only change with X1, X2 and the width; compute them once,
-    // up to the first that fails, which is then computed (and fails) at its turn below.
+    // up to the first that fails, which the caller computes (and fails) at its turn. X2 is
+    // read before X1, as Lx reads them.
     const Extended x2 = in.X2();
     const Extended x1 = in.X1();
     const Extended W = in.W();
-    if (x1 != placesX1_ || x2 != placesX2_ || W != placesW_ ||
-        places_.size() < shape.rows.size()) {
+    const std::size_t columns = static_cast<std::size_t>(width) + 1;
+    if (x1 != placesX1_ || x2 != placesX2_ || W != placesW_ || places_.size() < columns) {
         places_.clear();
         placesX1_ = x1;
         placesX2_ = x2;
         placesW_ = W;
         try {
-            for (std::int64_t i = 0; i <= width; ++i)
-                places_.push_back(in.Lx(i));
+            for (std::size_t i = 0; i < columns; ++i)
+                places_.push_back(in.Lx(static_cast<std::int64_t>(i)));
         } catch (const Exception&) {
         }
     }
+    return std::min(places_.size(), columns);
+}
 
+void FrameDrawer::CurveRows(Inputs& in, const TWave& w, int width, int sample, Shape& shape)
+{
+    shape.curve = true;
+    shape.rows.resize(static_cast<std::size_t>(width) + 1);
+
+    const std::size_t known = Places(in, width);
     const Extended t = in.T();
-    const std::size_t known = places_.size();
     const int slot = sample == kAddSample ? 1 : 0;
     const std::size_t columns = shape.rows.size();
     Extended p = 0;
@@ -321,13 +326,11 @@ void FrameDrawer::SumCurve(Inputs& in, const TWave& w1, const TWave& w2, bool bu
         }
         return;
     }
+    const std::size_t known = Places(in, width);
     const Extended t = in.T();
     for (std::int64_t i = 0; i <= width; ++i) {
         // WaveValue of each wave at Lx(i), in the order of their products and sums.
-        const Extended x = static_cast<std::size_t>(i) < places_.size() && placesW_ == in.W() &&
-                                   placesX1_ == in.X1() && placesX2_ == in.X2()
-                               ? places_[i]
-                               : in.Lx(i);
+        const Extended x = static_cast<std::size_t>(i) < known ? places_[i] : in.Lx(i);
         const Extended a1 = Add(Sub(Mul(t, w1.Omega), Mul(x, w1.WaveNum)), w1.Phase);
         if (quick_) {
             const Extended a2 = Add(Sub(Mul(t, w2.Omega), Mul(x, w2.WaveNum)), w2.Phase);

@@ -59,6 +59,9 @@ private:
     Coord Row(Inputs& in, const Extended* args, const double* sines, const TWave* const* waves, int terms);
     double QuickError(double amplitudes) const;
 
+    // The places of columns 0..width, kept while X1, X2 and the width stay the same; returns
+    // how many of them could be computed (the next one raises an error).
+    std::size_t Places(Inputs& in, int width);
     void CurveRows(Inputs& in, const TWave& w, int width, int sample, Shape& shape);
     // A marker's column, computed with its row: (j, d, t, row) -> column.
     using MarkerFn = std::function<Coord(std::int64_t, Extended, Extended, Coord&)>;
