@@ -1,5 +1,9 @@
 # krusora_add_test(NAME SOURCES... LIBS ...): one GoogleTest executable, registered with
 # CTest, run on Qt's offscreen platform so that widget and font tests need no display.
+# Every test has a time limit: generous for a loaded two-core machine and the sanitizer
+# build, yet a hang costs minutes, not ctest's default 25.
+set(KRUSORA_TEST_TIMEOUT 300 CACHE STRING "Time limit of one test, in seconds")
+
 function(krusora_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -7,5 +11,7 @@ function(krusora_add_test name)
   target_compile_options(${name} PRIVATE -Werror)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=/tmp/krusora-test-runtime;LC_ALL=C.UTF-8")
+    PROPERTIES
+      TIMEOUT ${KRUSORA_TEST_TIMEOUT}
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=/tmp/krusora-test-runtime;LC_ALL=C.UTF-8")
 endfunction()

@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
-#include <QTime>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -20,6 +19,7 @@
 
 #include <cxxabi.h>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <typeinfo>
 
@@ -39,12 +39,6 @@ std::string TypeName(const std::type_info& type)
 constexpr Field kLocked[] = {Field::AMP,       Field::TIME,    Field::FREQ,  Field::OMEGA,
                              Field::LAMBDA,    Field::INVLAMBDA, Field::WAVENUM, Field::PHASE,
                              Field::X1,        Field::X2,      Field::CLOCK};
-
-std::int32_t MinuteSecondStamp()
-{
-    const QTime now = QTime::currentTime();
-    return now.minute() * 100 + now.second();
-}
 
 } // namespace
 
@@ -90,6 +84,10 @@ TmainFrm::TmainFrm(QWidget* parent) : QWidget(parent), pictures_(std::make_uniqu
     font.setPixelSize(11);
     setFont(font);
     ApplyRestoredFrame();
+
+    // A field takes every character typed or pasted: no silent cut at Qt's 32767.
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        e->setMaxLength(std::numeric_limits<int>::max());
 
     // Labels size themselves to their captions.
     for (QLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11, Label12})
@@ -500,6 +498,12 @@ void TmainFrm::DoRestore()
     // The restored window always has its About entry, also when the start below fails.
     AppendAboutEntry();
     ToggleSimPause();
+}
+
+std::int32_t TmainFrm::MinuteSecondStamp() const
+{
+    const QTime now = timeOfDay_();
+    return now.minute() * 100 + now.second();
 }
 
 void TmainFrm::PanelHiderTimer()

@@ -12,7 +12,10 @@
 
 #include <QWidget>
 
+#include <QTime>
+
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -66,6 +69,8 @@ public:
     std::int32_t ClockStepValue() const { return ClockStep; }
     std::int32_t HideStampValue() const { return HideStamp; }
     QWidget* Control(const char* name) const;
+    // The time of day that stamps a hide of the side panel; tests set a clock of their own.
+    void SetTimeOfDay(std::function<QTime()> clock) { timeOfDay_ = std::move(clock); }
     Picture& PictureOf(int index);   // 1, 2, 3
 
 protected:
@@ -89,6 +94,7 @@ private:
     void AppendAboutEntry();
     void PlaceControls();
     void ApplyRestoredFrame();
+    std::int32_t MinuteSecondStamp() const;
 
     TWave Wave1;
     TWave Wave2;
@@ -103,6 +109,7 @@ private:
     QAction* aboutAction_ = nullptr;
     bool aboutEntry_ = false;
     bool fullScreen_ = false;
+    std::function<QTime()> timeOfDay_ = &QTime::currentTime;
 };
 
 } // namespace krusora

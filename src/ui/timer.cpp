@@ -31,9 +31,10 @@ void TTimer::SetInterval(unsigned interval)
 
 void TTimer::Apply()
 {
-    if (enabled_ && interval_ > 0)
+    if (enabled_ && interval_ > 0) {
         timer_.start(static_cast<int>(std::min<unsigned>(interval_, INT_MAX)));   // a full period from now
-    else
+        ++periodsStarted_;
+    } else
         timer_.stop();
 }
 

@@ -20,6 +20,8 @@ public:
     void SetInterval(unsigned interval);
     // Milliseconds to the next tick; -1 when no tick is coming.
     int RemainingTime() const { return timer_.remainingTime(); }
+    // How many full periods have been started so far: a restart counts, a tick does not.
+    int PeriodsStarted() const { return periodsStarted_; }
 
 Q_SIGNALS:
     void OnTimer();
@@ -30,6 +32,7 @@ private:
     QTimer timer_;
     bool enabled_;
     unsigned interval_;
+    int periodsStarted_ = 0;
 };
 
 } // namespace krusora

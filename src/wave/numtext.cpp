@@ -175,6 +175,15 @@ std::string NumberText(Extended v, int precision, int decimals, const Separators
     return s;
 }
 
+// The checked arithmetic never makes an infinity or a NaN; should one reach a text all
+// the same, it is written as the run-time library writes it, never as garbage digits.
+std::string NonFiniteText(Extended v)
+{
+    if (std::isnan(v))
+        return "NAN";
+    return v < 0 ? "-INF" : "INF";
+}
+
 // ---- Reading ---------------------------------------------------------------------------
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -243,6 +252,8 @@ void SetSeparators(Separators s)
 
 std::string FloatToStr(Extended v)
 {
+    if (!std::isfinite(v))
+        return NonFiniteText(v);
     return GeneralText(Digits(v, true, 15, 0), 15, 0, Current());
 }
 
@@ -254,6 +265,8 @@ std::string FloatToStrF(Extended v, FloatFormat format, int precision, int digit
 std::string FloatToStrF(Extended v, FloatFormat format, int precision, int digits,
                         const Separators& separators)
 {
+    if (!std::isfinite(v))
+        return NonFiniteText(v);
     precision = std::clamp(precision, 1, 18);
     digits = std::clamp(digits, 0, 18);
     if (format == FloatFormat::General)

@@ -28,7 +28,8 @@ void SetSeparators(Separators s);
 Separators LocaleSeparators();
 
 // The general format with 15 significant digits: "0", "3", "0.05", "3.49065850398866",
-// "1E15", "1.2E-5". Halves round away from zero; no text ever shows "-0". Never fails.
+// "1E15", "1.2E-5". Halves round away from zero; no text ever shows "-0". Never fails;
+// an infinity is "INF" or "-INF", a NaN "NAN".
 std::string FloatToStr(Extended v);
 
 enum class FloatFormat { General, Number };
@@ -37,7 +38,8 @@ enum class FloatFormat { General, Number };
 // digits and exactly `digits` decimals, the integer part grouped by the thousands separator
 // ("1,234.500"); a value needing more than `precision` integer digits falls back to the
 // general format with an exponent of at least `digits` digits when `digits` <= 4 ("1E010").
-// Precision is clamped to 1..18 and digits to 0..18. Never fails.
+// Precision is clamped to 1..18 and digits to 0..18. Never fails; infinities and NaNs are
+// written as by FloatToStr.
 std::string FloatToStrF(Extended v, FloatFormat format, int precision, int digits);
 // The same with the given separators instead of the current ones.
 std::string FloatToStrF(Extended v, FloatFormat format, int precision, int digits,

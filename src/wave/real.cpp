@@ -3,6 +3,7 @@
 #include "errors.h"
 
 #include <cmath>
+#include <limits>
 
 namespace krusora {
 
@@ -16,8 +17,12 @@ std::int64_t Ceil(Extended v)
         RaiseInvalidOp();
     const Extended t = std::trunc(v);
     auto r = static_cast<std::int64_t>(t);
-    if (v - t > 0)
-        ++r;   // v < 2^63, so a positive non-integer v leaves room for the + 1
+    if (v - t > 0) {
+        // Between 2^63 - 1 and 2^63 the truncation fits but the step up to 2^63 does not.
+        if (r == std::numeric_limits<std::int64_t>::max())
+            RaiseInvalidOp();
+        ++r;
+    }
     return r;
 }
 

@@ -64,7 +64,7 @@ inline std::int64_t Round(Extended v)
 }
 
 // The least integer not below v: trunc(v), plus 1 when v - trunc(v) > 0.
-// Raises EInvalidOp when the truncation does not fit in 64 signed bits.
+// Raises EInvalidOp when that integer does not fit in 64 signed bits.
 std::int64_t Ceil(Extended v);
 
 // The sine of a in radians; 0 for |a| >= 2^63, where the x87 unit cannot reduce the argument.

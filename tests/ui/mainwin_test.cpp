@@ -166,10 +166,9 @@ TEST_F(WindowTest, StartTicksAndStopLockTheFieldsAndKeepTheLastFrame)
         EXPECT_TRUE(edit(name)->isEnabled()) << name;
     EXPECT_EQ(button("btnStartSim")->text(), "Starta sim&ulering");
     const std::string clock = text("CLOCK");
-    const QImage last = shot(1);
-    QTest::qWait(60);
+    EXPECT_EQ(w.WaveUpdaterTimer()->RemainingTime(), -1) << "no tick is coming";
+    QApplication::processEvents();
     EXPECT_EQ(text("CLOCK"), clock);
-    EXPECT_TRUE(shot(1) == last);
 
     // The next start continues from the edited clock and builds a new background.
     type("CLOCK", "100");
@@ -242,8 +241,7 @@ TEST_F(WindowTest, UpdateIntervalZeroPausesTicksAndBackspaceStopsWithTheIntegerE
     type("PERF", "0");
     EXPECT_EQ(w.ClockStepValue(), 0);
     const std::string clock = text("CLOCK");
-    QTest::qWait(50);
-    EXPECT_EQ(text("CLOCK"), clock);
+    EXPECT_EQ(w.WaveUpdaterTimer()->RemainingTime(), -1) << "no tick is coming";
     EXPECT_TRUE(w.Running());
     EXPECT_EQ(button("btnStartSim")->text(), "Avbryt sim&ulering");
 
@@ -288,6 +286,23 @@ TEST_F(WindowTest, EnterConvertsWithAnyModifiersButNotInTheAmplitude)
     EXPECT_EQ(text("AMP"), "7");
     EXPECT_EQ(text("TIME"), "2");
     EXPECT_EQ(w.WaveRecord(0).Amp, 3);   // nothing is captured by a conversion
+}
+
+TEST_F(WindowTest, ALongPasteIsTakenWholeAndReadAsTyped)
+{
+    // 99 998 zeros and "10": a scale of 10, as long as nothing of it is cut.
+    const QString scale = QString(99998, QLatin1Char('0')) + QStringLiteral("10");
+    edit("XSCALE")->selectAll();
+    edit("XSCALE")->insert(scale);   // what a paste does
+    EXPECT_EQ(edit("XSCALE")->text().size(), scale.size());
+    for (const char* name : {"AMP", "X1", "CLOCK"}) {
+        const QString typed = QString(40000, QLatin1Char('0')) + edit(name)->text();   // same value
+        edit(name)->selectAll();
+        edit(name)->insert(typed);
+        EXPECT_EQ(edit(name)->text(), typed) << name;
+    }
+    start();
+    EXPECT_TRUE(w.Running()) << "the scale reads as 10, no division error";
 }
 
 TEST_F(WindowTest, AnErrorWhileStoppedShowsOnlyTheErrorScreen)
@@ -355,9 +370,7 @@ TEST_F(WindowTest, AnErrorWhileRunningStopsTheSimulation)
     type("XSCALE", "x");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Running(); }, 3000));
     EXPECT_TRUE(errorShown("x"));
-    const QImage screen = shot(2);
-    QTest::qWait(50);
-    EXPECT_TRUE(shot(2) == screen) << "no tick draws over the error";
+    EXPECT_EQ(w.WaveUpdaterTimer()->RemainingTime(), -1) << "no tick draws over the error";
 }
 
 TEST_F(WindowTest, AcceleratorsReachTheirControlsAndSharedLettersDoNotHang)
@@ -372,7 +385,7 @@ TEST_F(WindowTest, AcceleratorsReachTheirControlsAndSharedLettersDoNotHang)
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.Running(); }, 2000));
     QTest::keyClick(&w, Qt::Key_U, Qt::AltModifier);   // btnStartSim and cbSUPER share U
     QTest::keyClick(&w, Qt::Key_U, Qt::AltModifier);
-    QTest::qWait(20);
+    QApplication::processEvents();
     EXPECT_TRUE(w.isVisible());
 }
 
@@ -380,7 +393,6 @@ TEST_F(WindowTest, TheRunningWindowShowsTheThreeCurvesOnTheirGrids)
 {
     start();
     ASSERT_TRUE(ticked("0"));
-    QTest::qWait(100);
     start();
     const QImage grab = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (int k = 1; k <= 3; ++k) {
@@ -393,7 +405,9 @@ TEST_F(WindowTest, TheRunningWindowShowsTheThreeCurvesOnTheirGrids)
         EXPECT_GT(white, 900) << "a curve across picture " << k;
         EXPECT_EQ(surface.pixel(186, 20), kGrid);
     }
-    grab.save(QStringLiteral("krusora-running.png"));
+    // KRUSORA_TEST_SHOTS=DIR keeps the picture of the running window, for a look at it.
+    if (const QString dir = qEnvironmentVariable("KRUSORA_TEST_SHOTS"); !dir.isEmpty())
+        grab.save(dir + QStringLiteral("/krusora-running.png"));
 }
 
 } // namespace

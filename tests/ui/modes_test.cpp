@@ -132,24 +132,22 @@ TEST_F(ModesTest, TheClockGoesOnAcrossASwitch)
 
 TEST_F(ModesTest, ThePanelHidesNarrowingTheWindowAndComesBackOnAPictureInALaterSecond)
 {
+    QTime now(10, 20, 30);
+    w.SetTimeOfDay([&] { return now; });
     const QPoint at = w.pos();
     const QPoint picture = c("Panel1")->mapToGlobal(QPoint(0, 0));
-    // Hide early in a second, so that the move that follows falls in the same second.
-    ASSERT_TRUE(QTest::qWaitFor([] { return QTime::currentTime().msec() < 500; }, 2000));
-    w.PanelHiderTimer();
-    const QTime now = QTime::currentTime();
-    EXPECT_EQ(w.HideStampValue(), now.minute() * 100 + now.second());
+    Q_EMIT w.PanelHiderTimerObject()->OnTimer();   // the countdown ran out
+    EXPECT_EQ(w.HideStampValue(), 2030);
     EXPECT_FALSE(c("TC")->isVisible());
     EXPECT_EQ(w.width(), 1126 - 193);
     EXPECT_EQ(w.pos(), at + QPoint(193, 0));
     EXPECT_EQ(c("Panel1")->mapToGlobal(QPoint(0, 0)), picture) << "the pictures stay where they were";
+    EXPECT_TRUE(w.PanelHiderTimerObject()->Enabled()) << "the timer is left running";
 
+    now = now.addMSecs(999);
     moveOver("IM2");   // the same second: stays hidden
     EXPECT_FALSE(c("TC")->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        const QTime t = QTime::currentTime();
-        return t.minute() * 100 + t.second() != w.HideStampValue();
-    }, 2000));
+    now = now.addMSecs(1);
     moveOver("Panel1");   // the bevel does not count
     EXPECT_FALSE(c("TC")->isVisible());
     moveOver("IM2");
@@ -158,34 +156,50 @@ TEST_F(ModesTest, ThePanelHidesNarrowingTheWindowAndComesBackOnAPictureInALaterS
     EXPECT_EQ(w.pos(), at);
 }
 
+TEST_F(ModesTest, TheStampIsMinuteAndSecondOfTheHideSoAnHourLaterTheSameSecondStillMatches)
+{
+    QTime now(23, 59, 59);
+    w.SetTimeOfDay([&] { return now; });
+    w.PanelHiderTimer();
+    EXPECT_EQ(w.HideStampValue(), 5959);
+    now = QTime(0, 59, 59);   // the hour is not part of the stamp
+    moveOver("IM1");
+    EXPECT_FALSE(c("TC")->isVisible());
+    now = QTime(1, 0, 0);
+    moveOver("IM1");
+    EXPECT_TRUE(c("TC")->isVisible());
+}
+
 TEST_F(ModesTest, BoundMovesRestartTheCountdownAndUnboundOnesDoNot)
 {
-    // Remaining times, with room for a slow machine between a move and its check.
-    QTest::qWait(300);
-    EXPECT_LT(w.PanelHiderTimerObject()->RemainingTime(), 4750);
-    moveOver("XSCALE");
-    EXPECT_GT(w.PanelHiderTimerObject()->RemainingTime(), 4800);
-    QTest::qWait(300);
-    moveOver("Panel1");
-    moveOver("btnRestore");
-    EXPECT_LT(w.PanelHiderTimerObject()->RemainingTime(), 4750);
-    moveOver("Shape2");
-    EXPECT_GT(w.PanelHiderTimerObject()->RemainingTime(), 4800);
+    TTimer* hider = w.PanelHiderTimerObject();
+    struct Row {
+        const char* over;
+        bool restarts;
+    };
+    for (const Row& row : {Row{"XSCALE", true}, Row{"Label7", true}, Row{"TC", true}, Row{"Shape2", true},
+                           Row{"IM3", true}, Row{"Panel1", false}, Row{"btnRestore", false}}) {
+        const int before = hider->PeriodsStarted();
+        moveOver(row.over);
+        EXPECT_EQ(hider->PeriodsStarted() > before, row.restarts) << row.over;
+        EXPECT_TRUE(hider->Enabled()) << row.over;
+    }
 }
 
 TEST_F(ModesTest, AutoHideOffKeepsThePanelAndNothingActsInFullScreen)
 {
     QTest::mouseClick(c("cbAutoHide"), Qt::LeftButton, {}, QPoint(5, 8));
-    w.PanelHiderTimer();
+    Q_EMIT w.PanelHiderTimerObject()->OnTimer();
     EXPECT_TRUE(c("TC")->isVisible());
     EXPECT_EQ(w.width(), 1126);
 
     click("btnFullscreen");
-    QTest::qWait(60);
-    const int remaining = w.PanelHiderTimerObject()->RemainingTime();
-    EXPECT_EQ(remaining, -1);
+    EXPECT_FALSE(w.PanelHiderTimerObject()->Enabled());
+    EXPECT_EQ(w.PanelHiderTimerObject()->RemainingTime(), -1);
+    const int periods = w.PanelHiderTimerObject()->PeriodsStarted();
     moveOver("IM1");
     EXPECT_FALSE(w.PanelHiderTimerObject()->Enabled());
+    EXPECT_EQ(w.PanelHiderTimerObject()->PeriodsStarted(), periods);
     EXPECT_FALSE(c("TC")->isVisible());
 }
 

@@ -5,11 +5,13 @@
 #include "wave/errors.h"
 #include "wave/approx.h"
 #include "wave/mapping.h"
+#include "wave/numtext.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -146,7 +148,19 @@ TEST(Ceil, IsTheLeastIntegerNotBelow)
     for (auto [v, c] : rows)
         EXPECT_EQ(Ceil(v), c) << static_cast<double>(v);
     EXPECT_EQ(Ceil(9.2233720368547758e18L), 9223372036854775800LL);
+    EXPECT_EQ(Ceil(-9.223372036854775808e18L), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(Ceil(-9223372036854775808.5L), std::numeric_limits<std::int64_t>::min());
+    // 2^63 - 0.5: its truncation fits, the step up to 2^63 does not.
+    EXPECT_EQ(Ceil(9223372036854775806.5L), 9223372036854775807LL);
+    EXPECT_THROW(Ceil(9223372036854775807.5L), EInvalidOp);
     EXPECT_THROW(Ceil(9.223372036854775808e18L), EInvalidOp);
+}
+
+TEST(GridCount, OfAnIntervalEndJustBelowTwoToTheSixtyThreeIsRefused)
+{
+    // X2 typed as 9223372036854775807.5 with XSCALE 1: a count of 2^63 does not exist.
+    EXPECT_THROW(GridCount(StrToFloat("9223372036854775807.5"), 1), EInvalidOp);
+    EXPECT_EQ(GridCount(StrToFloat("9223372036854775807"), 1), std::numeric_limits<std::int64_t>::max());
 }
 
 TEST(CheckedArithmetic, RaisesEachErrorWithItsNameAndMessage)

@@ -9,6 +9,7 @@
 
 #include <cfloat>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -342,6 +343,18 @@ TEST(NeverMinusZero, TinyNegativesWriteAsPlainZero)
     }
     EXPECT_EQ(FloatToStr(-0.0L), "0");
     EXPECT_EQ(FloatToStr(-LDBL_MIN / 2), "0");
+}
+
+TEST(NonFinite, InfinitiesAndNaNsAreWrittenAsWordsInEveryFormat)
+{
+    const Extended inf = std::numeric_limits<Extended>::infinity();
+    const std::pair<Extended, std::string> rows[] = {
+        {inf, "INF"}, {-inf, "-INF"}, {std::numeric_limits<Extended>::quiet_NaN(), "NAN"}};
+    for (const auto& [v, text] : rows) {
+        EXPECT_EQ(FloatToStr(v), text);
+        EXPECT_EQ(FloatToStrF(v, FloatFormat::Number, 10, 3), text);
+        EXPECT_EQ(FloatToStrF(v, FloatFormat::General, 18, 0), text);
+    }
 }
 
 struct IntRow {
