@@ -35,9 +35,15 @@ void FrameDrawer::Bands::Compute(const Shape& shape, int width, int height)
         mark(static_cast<Coord>(i) - 1, lo, hi);
         mark(static_cast<Coord>(i), lo, hi);
     }
-    for (const auto& [c, row] : shape.markers)
-        for (Coord x : {c - 2, c + 3})   // a square spans at most two bands
-            mark(x, row - 2, row + 3);
+    // A square covers the columns c - 2 to c + 3; of a picture narrower than that, it may
+    // cover every column with both of its ends outside.
+    for (const auto& [c, row] : shape.markers) {
+        const Coord first = std::max<Coord>(c - 2, 0);
+        const Coord last = std::min<Coord>(c + 3, width - 1);
+        if (first <= last)
+            for (Coord x : {first, last})   // a square spans at most two bands
+                mark(x, row - 2, row + 3);
+    }
 }
 
 void FrameDrawer::Bands::Report(const FrameMemo& previous, Picture& picture) const

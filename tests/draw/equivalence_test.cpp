@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <random>
 
@@ -29,6 +30,35 @@ struct Pair {
     {
         f(fast);
         f(slow);
+    }
+};
+
+// A display that repaints only what the pictures report as changed, as the window does after
+// a tick; a message screen or a new picture repaints it whole.
+struct Display {
+    QImage shown[3];
+    void RepaintWhole(TestWindow& win)
+    {
+        Picture* pictures[] = {&win.im1, &win.im2, &win.im3};
+        for (int k = 0; k < 3; ++k) {
+            pictures[k]->TakeDamage();
+            shown[k] = pictures[k]->Surface().Image().copy();
+        }
+    }
+    // After a tick: copies the reported rectangles; true when the display equals the pictures.
+    bool RepaintDamage(TestWindow& win)
+    {
+        Picture* pictures[] = {&win.im1, &win.im2, &win.im3};
+        bool same = true;
+        for (int k = 0; k < 3; ++k) {
+            const QImage& now = pictures[k]->Surface().Image();
+            for (const QRect& r : pictures[k]->TakeDamage())
+                for (int y = std::max(r.top(), 0); y <= std::min(r.bottom(), now.height() - 1); ++y)
+                    for (int x = std::max(r.left(), 0); x <= std::min(r.right(), now.width() - 1); ++x)
+                        shown[k].setPixel(x, y, now.pixel(x, y));
+            same = same && shown[k] == now;
+        }
+        return same;
     }
 };
 
@@ -56,11 +86,13 @@ TEST(Equivalence, FastTicksGiveThePixelsOfTheStraightforwardComposition)
     const char* x2s[] = {"50", "10", "100", "-10"};
     const char* scales[] = {"10", "5", "3.3", "0.7", "25", "-10", "0.01", "0", "x"};
     const char* yscales[] = {"1", "0.5", "2", "0.01"};
+    const std::pair<const char*, const char*> ranges[] = {{"0", "50"}, {"-50", "50"}, {"10", "11"}, {"20", "-5"}, {"3", "3"}};
 
     int ticks = 0, errors = 0;
     for (int scenario = 0; scenario < 120; ++scenario) {
         const auto [w, h] = pick(sizes);
         Pair p(w, h);
+        Display display;
         FrameDrawer drawer;
         Canvas bgFast, bgSlow, frame;
         auto randomWave = [&](TWave& wave) {
@@ -102,6 +134,7 @@ TEST(Equivalence, FastTicksGiveThePixelsOfTheStraightforwardComposition)
             continue;
         if (chance(0.5))
             p.Both([](TestWindow& win) { PaintAbout(win); });
+        display.RepaintWhole(p.fast);
         for (int tick = 0; tick < 12; ++tick) {
             const std::int32_t step = chance(0.9) ? 50 : static_cast<std::int32_t>(rng() % 2000) - 1000;
             const auto a = Outcome([&] { drawer.DrawWaves(p.fast, p.fast, p.fast.Wave1, p.fast.Wave2, bgFast, step); });
@@ -115,6 +148,9 @@ TEST(Equivalence, FastTicksGiveThePixelsOfTheStraightforwardComposition)
             ASSERT_TRUE(p.fast.Shot(p.fast.im1) == p.slow.Shot(p.slow.im1)) << scenario << "/" << tick;
             ASSERT_TRUE(p.fast.Shot(p.fast.im2) == p.slow.Shot(p.slow.im2)) << scenario << "/" << tick;
             ASSERT_TRUE(p.fast.Shot(p.fast.im3) == p.slow.Shot(p.slow.im3)) << scenario << "/" << tick;
+            if (a)   // a failed tick: the window repaints its pictures whole
+                display.RepaintWhole(p.fast);
+            ASSERT_TRUE(display.RepaintDamage(p.fast)) << "what changed was reported, " << scenario << "/" << tick;
 
             // Between ticks, what a user or the program may change.
             if (chance(0.15)) {
@@ -133,14 +169,74 @@ TEST(Equivalence, FastTicksGiveThePixelsOfTheStraightforwardComposition)
                 const bool v = chance(0.5);
                 p.Both([&](TestWindow& win) { win.SetChecked(Check::cbSUPER, v); });
             }
-            if (chance(0.08))
+            if (chance(0.1)) {   // a new space interval: the column places change
+                const auto [left, right] = pick(ranges);
+                p.Both([&](TestWindow& win) {
+                    win.Put(Field::X1, left);
+                    win.Put(Field::X2, right);
+                });
+            }
+            if (chance(0.05)) {   // a mode switch: new pictures of another size
+                const auto [nw, nh] = pick(sizes);
+                p.Both([&](TestWindow& win) {
+                    win.width = nw;
+                    win.height = nh;
+                    win.im1 = Picture(nw, nh);
+                    win.im2 = Picture(nw, nh);
+                    win.im3 = Picture(nw, nh);
+                });
+                display.RepaintWhole(p.fast);
+            }
+            if (chance(0.08)) {
                 p.Both([](TestWindow& win) { PaintError(win, "EConvertError", "between ticks"); });
+                display.RepaintWhole(p.fast);
+            }
             if (chance(0.08) && !start())
                 break;
         }
     }
     EXPECT_GT(ticks, 800);
     EXPECT_GT(errors, 0) << "the scenarios should meet some failures too";
+}
+
+// Heights whose exact row lies within a hair of a half pixel: there a quick row could round
+// the other way, and only its error bound sends the column to the exact arithmetic.
+TEST(Equivalence, RowsWithinAHairOfAHalfPixelRoundAsTheExactArithmetic)
+{
+    SeparatorGuard guard;
+    const int H = 268;
+    const Extended S = 5;   // amplitudes 3 and 2
+    int nearHalf = 0;
+    for (int m : {54, 60, 99, 133, 134, 171, 200, 213}) {   // wave 1 alone reaches rows 54 to 214
+        // The phase that puts column 0 of wave 1 (x = 0, t = 0) on row m + 1/2, then its
+        // neighbours a few units in the last place either side.
+        const Extended yHalf = S - (m + 0.5L) * 2 * S / H;
+        Extended phase = std::asin(yHalf / 3);
+        for (int k = 0; k < 3; ++k)
+            phase = std::nextafter(phase, -10.0L);
+        for (int ulp = -3; ulp <= 3; ++ulp, phase = std::nextafter(phase, 10.0L)) {
+            const Extended q = Div(Mul(Sub(S, Mul(Sin(phase), 3)), H), Mul(S, 2));
+            const Extended fraction = q - std::floor(q);
+            nearHalf += std::fabs(fraction - 0.5L) < 1e-13L;
+
+            Pair p(40, H);
+            FrameDrawer drawer;
+            Canvas bgFast, bgSlow, frame;
+            p.Both([&](TestWindow& win) {
+                win.Wave1 = {3, 1, 1, phase, true, true};
+                win.Wave2 = {2, 1, 1, 0, true, false};   // 0 at column 0: the sum is wave 1's height
+                win.Put(Field::X2, "4");
+                win.Put(Field::XSCALE, "1");
+            });
+            BuildBackground(bgFast, p.fast, p.fast.Wave1, p.fast.Wave2, 1, 1);
+            test::ReferenceBackground(bgSlow, p.slow, p.slow.Wave1, p.slow.Wave2, 1, 1);
+            drawer.DrawWaves(p.fast, p.fast, p.fast.Wave1, p.fast.Wave2, bgFast, 0);
+            test::ReferenceTick(p.slow, p.slow, p.slow.Wave1, p.slow.Wave2, bgSlow, 0, frame);
+            EXPECT_TRUE(p.fast.Shot(p.fast.im1) == p.slow.Shot(p.slow.im1)) << "row " << m << ", ulp " << ulp;
+            EXPECT_TRUE(p.fast.Shot(p.fast.im3) == p.slow.Shot(p.slow.im3)) << "row " << m << ", ulp " << ulp;
+        }
+    }
+    EXPECT_GT(nearHalf, 30) << "the table must hold heights within a hair of a half pixel";
 }
 
 } // namespace
