@@ -5,6 +5,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <map>
+#include <unordered_map>
 
 namespace krusora {
 
@@ -25,6 +27,45 @@ Wide RoundAway(Wide a, Wide n)
 }
 
 Coord Clamp(Coord v, Coord lo, Coord hi) { return std::min(std::max(v, lo), hi); }
+
+// A text as its face sets it without antialiasing: the advance and the pixels of ink,
+// relative to the top left corner of its cell. Rendered once by Qt's font engine and then
+// reused, since a background repeats its labels thousands of times at extreme scales and a
+// painter for each would cost more than the grid itself.
+struct Ink {
+    int width = 0;
+    std::vector<std::pair<int, int>> pixels;   // dx, dy
+};
+
+const Ink& InkOf(const FontFace& face, const std::string& text)
+{
+    static std::map<const FontFace*, std::unordered_map<std::string, Ink>> cache;
+    auto& inks = cache[&face];
+    if (auto it = inks.find(text); it != inks.end())
+        return it->second;
+    if (inks.size() >= 4096)   // labels of many scales over a long lesson: start afresh
+        inks.clear();
+    Ink ink;
+    const QString s = QString::fromStdString(text);
+    ink.width = face.metrics.horizontalAdvance(s);
+    // Glyphs may reach outside their cell (overhangs, accents): a margin of a cell height.
+    const int pad = face.height;
+    QImage img(ink.width + 2 * pad, face.height + 2 * pad, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setFont(face.font);
+        p.setPen(QColor(Qt::black));
+        p.drawText(QPoint(pad, pad + face.ascent), s);
+    }
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(line[x]) != 0)
+                ink.pixels.emplace_back(x - pad, y - pad);
+    }
+    return inks.emplace(text, std::move(ink)).first->second;
+}
 
 } // namespace
 
@@ -94,6 +135,29 @@ void Canvas::LineTo(Coord x1, Coord y1)
     const Wide minorDelta = yMajor ? dx : dy;
     const Coord minorStart = yMajor ? x0 : y0;
     const int minorLimit = yMajor ? W : H;
+    if (sLo > sHi)
+        return;
+    if (minorDelta == 0) {   // a grid line: one straight run, no rounding to do
+        if (minorStart < 0 || minorStart >= minorLimit)
+            return;
+        const int minor = static_cast<int>(minorStart);
+        const int a = static_cast<int>(start + step * sLo);
+        const int b = static_cast<int>(start + step * sHi);
+        const int lo = std::min(a, b), hi = std::max(a, b);
+        if (!yMajor && !undo_) {
+            std::fill(Row(minor) + lo, Row(minor) + hi + 1, PenColor);
+        } else {
+            // The pixels in the order of the steps, as the undo log must hold them.
+            for (Wide s = sLo; s <= sHi; ++s) {
+                const int major = static_cast<int>(start + step * s);
+                if (yMajor)
+                    Put(Row(major), minor, PenColor);
+                else
+                    Put(Row(minor), major, PenColor);
+            }
+        }
+        return;
+    }
     for (Wide s = sLo; s <= sHi; ++s) {
         const Wide minor = minorStart + RoundAway(s * minorDelta, n);
         if (minor < 0 || minor >= minorLimit)
@@ -150,13 +214,11 @@ void Canvas::Rectangle(Coord x1, Coord y1, Coord x2, Coord y2)
     if (x2 - x1 < 1 || y2 - y1 < 1)
         return;
     FillClipped(x1, y1, x2, y2, PenColor);
-    FillClipped(x1 + 1, y1 + 1, x2 - 1, y2 - 1, BrushColor);
+    if (BrushColor != PenColor)   // a marker is white on white: the outline fill did it all
+        FillClipped(x1 + 1, y1 + 1, x2 - 1, y2 - 1, BrushColor);
 }
 
-int Canvas::TextWidth(const std::string& text) const
-{
-    return Face(FontName).metrics.horizontalAdvance(QString::fromStdString(text));
-}
+int Canvas::TextWidth(const std::string& text) const { return InkOf(Face(FontName), text).width; }
 
 int Canvas::TextHeight(const std::string&) const { return Face(FontName).height; }
 
@@ -164,16 +226,16 @@ void Canvas::TextOut(Coord x, Coord y, const std::string& text)
 {
     Touch();
     const FontFace& face = Face(FontName);
-    const QString s = QString::fromStdString(text);
-    const int w = face.metrics.horizontalAdvance(s);
+    const Ink& ink = InkOf(face, text);
     // A cell wholly outside leaves nothing; what is left fits in int.
-    if (x >= Width() || y >= Height() || x + w <= 0 || y + face.height <= 0)
+    if (x >= Width() || y >= Height() || x + ink.width <= 0 || y + face.height <= 0)
         return;
-    FillClipped(x, y, x + w, y + face.height, BrushColor);
-    QPainter p(&image_);
-    p.setFont(face.font);
-    p.setPen(QColor::fromRgb(FontColor));
-    p.drawText(QPoint(static_cast<int>(x), static_cast<int>(y) + face.ascent), s);
+    FillClipped(x, y, x + ink.width, y + face.height, BrushColor);
+    for (const auto& [dx, dy] : ink.pixels) {
+        const Coord px = x + dx, py = y + dy;
+        if (px >= 0 && px < Width() && py >= 0 && py < Height())
+            Put(Row(static_cast<int>(py)), static_cast<int>(px), FontColor);
+    }
 }
 
 void Canvas::Draw(Coord x, Coord y, const Canvas& src)

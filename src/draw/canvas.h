@@ -72,8 +72,8 @@ public:
     // that many MoveTo and LineTo calls draw them, in one pass.
     void Polyline(const Coord* rows, std::size_t count);
 
-    // While a log is set, FillRect, LineTo, Rectangle and Polyline append every pixel they
-    // overwrite, with its old value; Undo puts them back in reverse order.
+    // While a log is set, FillRect, LineTo, Rectangle, Polyline and TextOut append every pixel
+    // they change, with its old value; Undo puts them back in reverse order.
     void SetUndoLog(std::vector<PixelUndo>* log) { undo_ = log; }
     void Undo(const std::vector<PixelUndo>& log);
     // Copies the whole of src with its top left corner at (x, y), clipped.
@@ -94,6 +94,10 @@ private:
     void Touch();
     [[gnu::always_inline]] void Put(QRgb* row, int x, QRgb color)
     {
+        // A pixel that already has the colour needs neither the write nor an undo entry
+        // (undoing it would restore what is there): overlapping markers cost nothing.
+        if (row[x] == color)
+            return;
         if (undo_)
             undo_->push_back({static_cast<std::uint32_t>((row - reinterpret_cast<QRgb*>(bits_)) + x), row[x]});
         row[x] = color;

@@ -305,6 +305,16 @@ void FrameDrawer::Markers(Inputs& in, const TWave& w, Shape& shape)
     CollectMarkers(
         in,
         [&](std::int64_t j, Extended d, Extended t, Coord& row) {
+            if (quick_) {
+                // The argument exactly as MarkerValue forms it; nothing after it can fail.
+                const Extended arg =
+                    Add(Sub(Mul(t, w.Omega), Mul(d, Mul(static_cast<Extended>(j), w.WaveNum))), w.Phase);
+                const Coord c = in.Sx(Mul(d, static_cast<Extended>(j)));
+                const double sine = QuickSin(arg);
+                const TWave* waves[] = {&w};
+                row = Row(in, &arg, &sine, waves, 1);
+                return c;
+            }
             const Extended y = MarkerValue(w, t, d, j);
             const Coord c = in.Sx(Mul(d, static_cast<Extended>(j)));
             row = in.Sy(y);
@@ -363,9 +373,15 @@ void FrameDrawer::SumMarkers(Inputs& in, const TWave& w1, const TWave& w2, bool 
             Extended v;
             if (buffered) {
                 c = in.Sx(x);
+                if (c >= 0 && c < sampled_ && quick_) {
+                    const Extended args[] = {sampleArgs_[0][c], sampleArgs_[1][c]};
+                    const double sines[] = {sampleSines_[0][c], sampleSines_[1][c]};
+                    const TWave* waves[] = {&w1, &w2};
+                    row = Row(in, args, sines, waves, 2);
+                    return c;
+                }
                 if (c >= 0 && c < sampled_) {
-                    v = quick_ ? Add(Mul(Sin(sampleArgs_[0][c]), w1.Amp), Mul(Sin(sampleArgs_[1][c]), w2.Amp))
-                               : sampleBuf_[c];
+                    v = sampleBuf_[c];
                 } else {
                     // No superposed value at this column: the exact sum at the marker's place.
                     const Extended y1 = PlaceValue(w1, t, x);
@@ -390,8 +406,13 @@ void FrameDrawer::DrawShape(Canvas& c, const Shape& shape)
     c.BrushColor = kWhite;
     if (shape.curve)
         c.Polyline(shape.rows.data(), shape.rows.size());
-    for (const auto& [col, row] : shape.markers)
-        c.Rectangle(col - 2, row - 2, col + 4, row + 4);
+    // Markers are white squares over the white curve: one square drawn again over itself
+    // changes nothing, and tiny spacings put runs of markers on the same pixel.
+    for (std::size_t k = 0; k < shape.markers.size(); ++k) {
+        const auto [col, row] = shape.markers[k];
+        if (k == 0 || shape.markers[k - 1] != shape.markers[k])
+            c.Rectangle(col - 2, row - 2, col + 4, row + 4);
+    }
 }
 
 void FrameDrawer::Compose(Picture& picture, const Canvas& background, const Shape& shape)

@@ -3,6 +3,8 @@
 #include "draw/canvas.h"
 #include "draw/font.h"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -160,6 +162,36 @@ TEST(TextOut, FillsTheCellWithTheBrushAndDrawsGlyphsInTheFontColour)
         }
     EXPECT_GT(white, 10);
     c.TextOut(-(Coord{1} << 61), 0, "far away");   // nothing, and no overflow
+}
+
+// Texts are set once and their pixels reused: they must be the pixels that Qt's font engine
+// draws straight into the picture, clipped at any edge, and the same at the second use.
+TEST(TextOut, GivesThePixelsOfTheFontEngineDrawingStraightIntoThePicture)
+{
+    const FontFace& face = Face(QStringLiteral("Tahoma"));
+    const std::pair<int, int> places[] = {{5, 7}, {-6, 3}, {50, -4}, {70, 24}};
+    for (const char* text : {"0", "-10", "1E-017", "KRUSORA 1.0.0.0", "uppstått åtgärden", "jfÅÄÖ,;"}) {
+        for (const auto& [x, y] : places) {
+            for (int use = 0; use < 2; ++use) {
+                Canvas c = Black(80, 30);
+                c.BrushColor = kGrid;   // the cell shows against the black
+                c.FontColor = kWhite;
+                c.TextOut(x, y, text);
+
+                QImage expected(80, 30, QImage::Format_RGB32);
+                expected.fill(kBlack);
+                const QString s = QString::fromUtf8(text);
+                const int w = face.metrics.horizontalAdvance(s);
+                QPainter p(&expected);
+                p.fillRect(QRect(x, y, w, face.height), QColor::fromRgb(kGrid));
+                p.setFont(face.font);
+                p.setPen(QColor::fromRgb(kWhite));
+                p.drawText(QPoint(x, y + face.ascent), s);
+                p.end();
+                EXPECT_TRUE(c.Image() == expected) << text << " at " << x << "," << y << ", use " << use;
+            }
+        }
+    }
 }
 
 } // namespace

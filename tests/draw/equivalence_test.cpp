@@ -199,6 +199,44 @@ TEST(Equivalence, FastTicksGiveThePixelsOfTheStraightforwardComposition)
     EXPECT_GT(errors, 0) << "the scenarios should meet some failures too";
 }
 
+// Dense grids: thousands of lines and labels on the same columns and rows, and markers
+// stacked on the same pixels, against the plain loops of the straightforward composition.
+TEST(Equivalence, DenseGridsAndStackedMarkersGiveThePlainLoopsPixels)
+{
+    SeparatorGuard guard;
+    struct Row {
+        const char *x1, *x2, *xs, *ys;
+        int width, height;
+    };
+    const Row rows[] = {
+        {"0", "50", "0.004", "1", 931, 268},       // 12 501 x lines, ~13 a column
+        {"0", "50", "10", "0.0005", 931, 268},     // 10 001 y lines a side, ~75 a row
+        {"-20", "30", "0.005", "0.002", 300, 91},  // both, and a narrow picture
+        {"30", "-20", "-0.005", "0.002", 120, 60}, // a reversed interval
+    };
+    for (const Row& row : rows) {
+        Pair p(row.width, row.height);
+        p.Both([&](TestWindow& win) {
+            win.Put(Field::X1, row.x1);
+            win.Put(Field::X2, row.x2);
+            win.Put(Field::XSCALE, row.xs);
+            win.Put(Field::CLOCK, "1.25");
+        });
+        Canvas bgFast, bgSlow, frame;
+        const Extended xs = StrToFloat(row.xs), ys = StrToFloat(row.ys);
+        BuildBackground(bgFast, p.fast, p.fast.Wave1, p.fast.Wave2, xs, ys);
+        test::ReferenceBackground(bgSlow, p.slow, p.slow.Wave1, p.slow.Wave2, xs, ys);
+        EXPECT_TRUE(bgFast.Image() == bgSlow.Image()) << "background " << row.xs << " " << row.ys;
+        FrameDrawer drawer;
+        for (int tick = 0; tick < 2; ++tick) {
+            drawer.DrawWaves(p.fast, p.fast, p.fast.Wave1, p.fast.Wave2, bgFast, 50);
+            test::ReferenceTick(p.slow, p.slow, p.slow.Wave1, p.slow.Wave2, bgSlow, 50, frame);
+            EXPECT_TRUE(p.fast.Shot(p.fast.im1) == p.slow.Shot(p.slow.im1)) << row.xs << " tick " << tick;
+            EXPECT_TRUE(p.fast.Shot(p.fast.im3) == p.slow.Shot(p.slow.im3)) << row.xs << " tick " << tick;
+        }
+    }
+}
+
 // Heights whose exact row lies within a hair of a half pixel: there a quick row could round
 // the other way, and only its error bound sends the column to the exact arithmetic.
 TEST(Equivalence, RowsWithinAHairOfAHalfPixelRoundAsTheExactArithmetic)
