@@ -1,0 +1,42 @@
+// FloatToStrF over any 80-bit pattern (denormals, pseudo-denormals, infinities, NaNs and the
+// invalid encodings included), any precision and digits: never fails, never writes "-0",
+// and a finite value's general text reads back.
+
+#include "fuzz_input.h"
+#include "wave/errors.h"
+#include "wave/numtext.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// "-0", "-0.000", "-0,000": a minus before nothing but zeros and separators.
+bool MinusZero(const std::string& t) { return t.size() > 1 && t[0] == '-' && t.find_first_not_of("0.,", 1) == std::string::npos; }
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace krusora;
+    fuzz::Input in(data, size);
+    unsigned char bits[16] = {};
+    for (int i = 0; i < 10; ++i)
+        bits[i] = in.Take<unsigned char>();
+    Extended v;
+    std::memcpy(&v, bits, sizeof v);
+    const auto format = (in.Take<unsigned char>() & 1) ? FloatFormat::Number : FloatFormat::General;
+    const int precision = in.Take<signed char>();
+    const int digits = in.Take<signed char>();
+    const std::string text = FloatToStrF(v, format, precision, digits);
+    if (text.empty() || MinusZero(text))
+        std::abort();
+    if (std::isfinite(v) && format == FloatFormat::General) {   // number texts carry thousands separators
+        try {
+            (void)StrToFloat(text);
+        } catch (const EConvertError&) {
+            std::abort();   // a written number must read back
+        }
+    }
+    return 0;
+}
