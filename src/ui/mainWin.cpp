@@ -7,6 +7,7 @@
 #include "wave/numtext.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -117,6 +118,19 @@ TmainFrm::TmainFrm(QWidget* parent) : QWidget(parent), pictures_(std::make_uniqu
         if (btnRestore->isVisible() && btnRestore->isEnabled())
             btnRestore->click();
     });
+    auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(f11, &QShortcut::activated, this, Guard(&TmainFrm::ToggleFullscreen));
+    // Space starts and stops only where no button or field of the panel can take it.
+    spaceKey_ = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    connect(spaceKey_, &QShortcut::activated, this, Guard(&TmainFrm::ToggleSimPause));
+    const QKeySequence showPanel[] = {QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Backtab),
+                                      QKeySequence(Qt::Key_F6)};
+    for (int k = 0; k < 3; ++k) {
+        showPanelKeys_[k] = new QShortcut(showPanel[k], this);
+        connect(showPanelKeys_[k], &QShortcut::activated, this, Guard(&TmainFrm::ShowPanel));
+    }
+    UpdateKeys();
+    ResolveSharedAccelerators();
 
     // The window menu: a window manager's own menu cannot be extended from here, so the
     // program has one of its own, on Alt+Space and a right click on the pictures and bars.
@@ -130,10 +144,7 @@ TmainFrm::TmainFrm(QWidget* parent) : QWidget(parent), pictures_(std::make_uniqu
         Guarded([&] { WMSysCommand(a->data().toUInt()); });
     });
     auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
-    connect(menuKey, &QShortcut::activated, this, [this] {
-        if (!fullScreen_)
-            windowMenu_->popup(mapToGlobal(QPoint(0, 0)));
-    });
+    connect(menuKey, &QShortcut::activated, this, [this] { PopupWindowMenu(mapToGlobal(QPoint(0, 0))); });
 
     // The side panel's auto-hide watches the mouse over the panel, its controls, the
     // pictures and the bars; not over the window itself, Panel1's bevel or btnRestore.
@@ -203,7 +214,12 @@ QCheckBox* TmainFrm::Box(Check c) const
 
 std::string TmainFrm::Text(Field f) const { return Edit(f)->text().toStdString(); }
 
-void TmainFrm::SetText(Field f, const std::string& text) { Edit(f)->setText(QString::fromStdString(text)); }
+void TmainFrm::SetText(Field f, const std::string& text)
+{
+    QLineEdit* e = Edit(f);
+    e->setText(QString::fromStdString(text));
+    e->setCursorPosition(0);   // a written number shows from its sign and first digit
+}
 
 bool TmainFrm::Checked(Check c) const { return Box(c)->isChecked(); }
 
@@ -321,7 +337,30 @@ void TmainFrm::ToggleSimPause()
         }
     }
     WaveUpdater->SetEnabled(!WaveUpdater->Enabled());
-    btnStartSim->setText(Running() ? QStringLiteral("Avbryt sim&ulering") : QStringLiteral("Starta sim&ulering"));
+    SetStartCaption(Running() ? QStringLiteral("Avbryt sim&ulering") : QStringLiteral("Starta sim&ulering"));
+}
+
+void TmainFrm::SetStartCaption(const QString& caption)
+{
+    btnStartSim->setText(caption);
+    ResolveSharedAccelerators();
+}
+
+// Two controls may share a letter: D (Label11 and cbSuperN) and, once started, U (btnStartSim
+// and cbSUPER). Qt would only move the focus between them; here the one created first acts
+// (the label focuses its field, the button is clicked), and the other keeps its underline
+// without the key. Labels come before the boxes and buttons on the panel.
+void TmainFrm::ResolveSharedAccelerators()
+{
+    QList<QKeySequence> taken;
+    for (QLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11, Label12})
+        taken.append(QKeySequence::mnemonic(l->text()));
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             btnStartSim, cbSHOW, cbSUPER, cbAutoHide, btnFullscreen, cbN, cbSuperN}) {
+        const QKeySequence key = QKeySequence::mnemonic(b->text());
+        b->setShortcut(taken.contains(key) ? QKeySequence() : key);
+        taken.append(key);
+    }
 }
 
 void TmainFrm::TCChange()
@@ -375,30 +414,86 @@ void TmainFrm::DrawWaves()
 
 bool TmainFrm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            void (*convert)(FormFields&) = watched == TIME        ? TIMEChange
-                                           : watched == FREQ      ? FREQChange
-                                           : watched == OMEGA     ? OMEGAChange
-                                           : watched == LAMBDA    ? LAMBDAChange
-                                           : watched == INVLAMBDA ? INVLAMBDAChange
-                                           : watched == WAVENUM   ? WAVENUMChange
-                                                                  : nullptr;
-            if (convert)
-                Guarded([&] { convert(*this); });
-        }
-    } else if (event->type() == QEvent::MouseMove) {
-        Guarded([this] { TCMouseMove(); });
-    } else if (event->type() == QEvent::ContextMenu && !fullScreen_ &&
-               (watched == IM1 || watched == IM2 || watched == IM3 || watched == Shape1 ||
-                watched == Shape2 || watched == Shape3 || watched == Shape4)) {
-        // The window menu on the pictures and bars; the fields keep their own menus.
-        windowMenu_->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        ConvertOnEnter(watched, key);
+        return PanelKeyPress(watched, key);
     }
-    return false;   // the control goes on with the event as usual
+    case QEvent::MouseMove:
+        Guarded([this] { TCMouseMove(); });
+        return false;
+    case QEvent::ContextMenu:
+        // The window menu on the pictures and bars; the fields keep their own menus.
+        if (watched == IM1 || watched == IM2 || watched == IM3 || watched == Shape1 || watched == Shape2 ||
+            watched == Shape3 || watched == Shape4) {
+            PopupWindowMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        return false;
+    default:
+        return false;   // the control goes on with the event as usual
+    }
 }
+
+// Enter, main or keypad, with any modifiers, in a conversion field converts; the key goes on
+// to the field.
+void TmainFrm::ConvertOnEnter(QObject* watched, const QKeyEvent* key)
+{
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return;
+    void (*convert)(FormFields&) = watched == TIME        ? TIMEChange
+                                   : watched == FREQ      ? FREQChange
+                                   : watched == OMEGA     ? OMEGAChange
+                                   : watched == LAMBDA    ? LAMBDAChange
+                                   : watched == INVLAMBDA ? INVLAMBDAChange
+                                   : watched == WAVENUM   ? WAVENUMChange
+                                                          : nullptr;
+    if (convert)
+        Guarded([&] { convert(*this); });
+}
+
+// A key in a control of the side panel: typing is activity, so the panel stays while the
+// user types. Alt with a letter that no control takes is no text: a field would otherwise
+// insert it (true: swallowed).
+bool TmainFrm::PanelKeyPress(QObject* watched, const QKeyEvent* key)
+{
+    if (!fullScreen_ && TC->isVisibleTo(this))
+        Guarded([this] {
+            PanelHider->SetEnabled(false);   // the five seconds start again
+            PanelHider->SetEnabled(true);
+        });
+    const bool alt = key->modifiers().testFlag(Qt::AltModifier) && !key->modifiers().testFlag(Qt::ControlModifier);
+    return alt && qobject_cast<QLineEdit*>(watched) && !key->text().isEmpty() && key->text().at(0).isPrint();
+}
+
+// The Menu key and Shift+F10 open the window menu over the pictures, where a control that has
+// no menu of its own (a button, a box, the window) has the keyboard.
+void TmainFrm::keyPressEvent(QKeyEvent* event)
+{
+    const bool menuKey = event->key() == Qt::Key_Menu ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey && !qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        PopupWindowMenuOverPictures();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TmainFrm::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        PopupWindowMenuOverPictures();
+}
+
+void TmainFrm::PopupWindowMenu(const QPoint& globalPos)
+{
+    if (!fullScreen_)   // the borderless full-screen window has no window menu
+        windowMenu_->popup(globalPos);
+}
+
+void TmainFrm::PopupWindowMenuOverPictures() { PopupWindowMenu(IM1->mapToGlobal(QPoint(8, 8))); }
 
 void TmainFrm::changeEvent(QEvent* event)
 {
@@ -453,12 +548,33 @@ void TmainFrm::ReplacePictures()
         Panel1->BringToTop(w);
 }
 
+void TmainFrm::ToggleFullscreen()
+{
+    if (fullScreen_)
+        DoRestore();
+    else
+        GoFullscreen();
+}
+
+bool TmainFrm::PanelShown() const { return TC->isVisibleTo(this); }
+
+// Enables the keys that act only while the side panel cannot be reached.
+void TmainFrm::UpdateKeys()
+{
+    const bool hidden = !TC->isVisibleTo(this);
+    spaceKey_->setEnabled(fullScreen_ || hidden);
+    for (QShortcut* k : showPanelKeys_)
+        k->setEnabled(hidden && !fullScreen_);
+}
+
 void TmainFrm::GoFullscreen()
 {
     btnRestore->show();
     if (Running())
         ToggleSimPause();
     PanelHider->SetEnabled(false);
+    if (TC->isVisibleTo(this) && TC->isAncestorOf(QApplication::focusWidget()))
+        panelFocus_ = QApplication::focusWidget();
     TC->hide();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     fullScreen_ = true;
@@ -474,6 +590,8 @@ void TmainFrm::GoFullscreen()
     PlaceControls();
     ReplacePictures();
     BindPictureEvents(false);
+    setFocus();   // the keyboard stays with the window, not with "Återställ"
+    UpdateKeys();
     ToggleSimPause();
 }
 
@@ -495,6 +613,9 @@ void TmainFrm::DoRestore()
     ReplacePictures();
     BindPictureEvents(true);
     PanelHider->SetEnabled(true);
+    if (panelFocus_ && panelFocus_->isEnabled())
+        panelFocus_->setFocus();
+    UpdateKeys();
     // The restored window always has its About entry, also when the start below fails.
     AppendAboutEntry();
     ToggleSimPause();
@@ -510,11 +631,7 @@ void TmainFrm::PanelHiderTimer()
 {
     if (!TC->isVisibleTo(this) || !cbAutoHide->isChecked())
         return;
-    TC->hide();
-    const int w = TC->width();
-    setFixedSize(width() - w, height());
-    move(x() + w, y());
-    PlaceControls();
+    HidePanel();
     HideStamp = MinuteSecondStamp();
 }
 
@@ -524,11 +641,38 @@ void TmainFrm::TCMouseMove()
     PanelHider->SetEnabled(true);
     if (TC->isVisibleTo(this) || MinuteSecondStamp() == HideStamp)
         return;
+    ShowPanel();
+}
+
+// The panel's width comes off the window, which moves right by as much: the pictures stay
+// where they are on the screen. The keyboard leaves the panel with it and comes back to the
+// same control when the panel does.
+void TmainFrm::HidePanel()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (TC->isAncestorOf(focus))
+        panelFocus_ = focus;
+    setFocus();
+    TC->hide();
+    const int w = TC->width();
+    setFixedSize(width() - w, height());
+    move(x() + w, y());
+    PlaceControls();
+    UpdateKeys();
+}
+
+void TmainFrm::ShowPanel()
+{
+    if (fullScreen_ || TC->isVisibleTo(this))
+        return;
     TC->show();
     const int w = TC->width();
     setFixedSize(width() + w, height());
     move(x() - w, y());
     PlaceControls();
+    if (panelFocus_ && panelFocus_->isEnabled())
+        panelFocus_->setFocus();
+    UpdateKeys();
 }
 
 } // namespace krusora

@@ -10,6 +10,7 @@
 #include "wave/fields.h"
 #include "wave/wave.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <QTime>
@@ -20,6 +21,7 @@
 #include <string>
 
 class QMenu;
+class QShortcut;
 
 namespace krusora {
 
@@ -58,8 +60,14 @@ public:
     void PanelHiderTimer();
     void TCMouseMove();
 
+    // Keys beyond the design's, for a teacher in front of a projector: F11 switches between
+    // full screen and restored; Space starts and stops where no control of the side panel
+    // can be reached (full screen, panel hidden); Tab or F6 brings a hidden panel back.
+    void ToggleFullscreen();
+
     // For tests and the window menu.
     bool Running() const;
+    bool PanelShown() const;
     bool FullScreen() const { return fullScreen_; }
     int AboutEntries() const { return aboutEntry_ ? 1 : 0; }
     QMenu* WindowMenu() const { return windowMenu_; }
@@ -75,6 +83,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -95,7 +105,15 @@ private:
     void PlaceControls();
     void ApplyRestoredFrame();
     std::int32_t MinuteSecondStamp() const;
-
+    void SetStartCaption(const QString& caption);
+    void ResolveSharedAccelerators();
+    void ShowPanel();
+    void HidePanel();
+    void UpdateKeys();
+    void PopupWindowMenu(const QPoint& globalPos);
+    void PopupWindowMenuOverPictures();
+    void ConvertOnEnter(QObject* watched, const QKeyEvent* key);
+    bool PanelKeyPress(QObject* watched, const QKeyEvent* key);
     TWave Wave1;
     TWave Wave2;
     std::int32_t ClockStep = 0;
@@ -110,6 +128,9 @@ private:
     bool aboutEntry_ = false;
     bool fullScreen_ = false;
     std::function<QTime()> timeOfDay_ = &QTime::currentTime;
+    QShortcut* spaceKey_ = nullptr;
+    QShortcut* showPanelKeys_[3] = {};   // Tab, Shift+Tab, F6
+    QPointer<QWidget> panelFocus_;       // the side panel's control that had the keyboard
 };
 
 } // namespace krusora
