@@ -1,6 +1,9 @@
 // A whole tick at the design size, full screen on 1920 x 1080 and on a 4K projector: the clock,
 // three frames with curves and markers, the superposition from the buffer, the pictures
 // holding their new frames. Default waves and fields.
+// Then starts and ticks at extreme grid counts on a 4K projector, where the grid and the
+// markers reach their bound of shown positions. Goals: a start under 50 ms and a tick under
+// 5 ms for every case, release build.
 
 #include "draw/background.h"
 #include "draw/frame.h"
@@ -14,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <string>
 
 namespace {
 
@@ -32,11 +36,12 @@ public:
     Picture& IM2() override { return im2_; }
     Picture& IM3() override { return im3_; }
 
+    std::map<Field, std::string> texts_{{Field::X1, "0"}, {Field::X2, "50"}, {Field::CLOCK, "0"},
+                                        {Field::XSCALE, "10"}, {Field::YSCALE, "1"}};
+
 private:
     int w_, h_;
     Picture im1_, im2_, im3_;
-    std::map<Field, std::string> texts_{{Field::X1, "0"}, {Field::X2, "50"}, {Field::CLOCK, "0"},
-                                        {Field::XSCALE, "10"}, {Field::YSCALE, "1"}};
 };
 
 void BM_Tick(benchmark::State& state)
@@ -53,6 +58,50 @@ void BM_Tick(benchmark::State& state)
         drawer.DrawWaves(win, win, w1, w2, bg, 50);
 }
 BENCHMARK(BM_Tick)->Args({931, 268})->Args({1920, 348})->Args({3840, 708})->Unit(benchmark::kMicrosecond);
+
+struct Extreme {
+    const char* xscale;
+    const char* yscale;
+    Extended amp1;
+};
+const Extreme kExtremes[] = {{"1e-17", "1", 3}, {"10", "1e-18", 3}, {"10", "1", 1e9L}};
+
+// A 4K window with one extreme case: the scales in their fields, wave 1's amplitude.
+struct ExtremeCase {
+    BenchWindow win{3840, 708};
+    TWave w1 = DefaultWave1();
+    TWave w2 = DefaultWave2();
+    Extended xs, ys;
+    Canvas bg;
+    explicit ExtremeCase(benchmark::State& state)
+    {
+        const Extreme& c = kExtremes[state.range(0)];
+        win.texts_[Field::XSCALE] = c.xscale;
+        win.texts_[Field::YSCALE] = c.yscale;
+        w1.Amp = c.amp1;
+        xs = StrToFloat(c.xscale);
+        ys = StrToFloat(c.yscale);
+        state.SetLabel(std::string("xscale ") + c.xscale + ", yscale " + c.yscale + ", amplitude " + FloatToStr(c.amp1));
+    }
+};
+
+void BM_ExtremeStart(benchmark::State& state)
+{
+    ExtremeCase c(state);
+    for (auto _ : state)
+        BuildBackground(c.bg, c.win, c.w1, c.w2, c.xs, c.ys);
+}
+BENCHMARK(BM_ExtremeStart)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_ExtremeTick(benchmark::State& state)
+{
+    ExtremeCase c(state);
+    BuildBackground(c.bg, c.win, c.w1, c.w2, c.xs, c.ys);
+    FrameDrawer drawer;
+    for (auto _ : state)
+        drawer.DrawWaves(c.win, c.win, c.w1, c.w2, c.bg, 50);
+}
+BENCHMARK(BM_ExtremeTick)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
