@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times a whole tick against the two measuring sticks, side by side in one run:
 #   bench/compare.sh PEERS_DIR [REPEATS]
 # PEERS_DIR holds mpl_waves.py (matplotlib, blitting) and floor.c (whole-frame copies plus

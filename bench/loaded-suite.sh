@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole test suite, RUNS times in a row (5 by default), while two other processes keep
 # both cores busy: the suite must fail only for faults, never for a slow machine. Not part
 # of CI. Prints one line a run and exits non-zero if any run failed.

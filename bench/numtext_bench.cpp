@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts on typical field texts, and the wave formula over one picture row.
 
 #include "wave/mapping.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole tick at the design size, full screen on 1920 x 1080 and on a 4K projector: the clock,
 // three frames with curves and markers, the superposition from the buffer, the pictures
 // holding their new frames. Default waves and fields.

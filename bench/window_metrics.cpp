@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running window's own figures: ticks per second at the 10 ms interval (and how evenly
 // they come), CPU time per second of running, peak resident memory, and the time from the
 // window's creation to its first shown picture. Run it on a display, or with

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under Xvfb: time from launch to its window, then ten seconds of running
 # (started with Alt+E) for its CPU use and peak memory; then the in-process figures of
 # window_metrics (ticks per second and their regularity) on the same X server.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+# SPDX-License-Identifier: GPL-3.0-or-later
 # krusora_add_test(NAME SOURCES... LIBS ...): one GoogleTest executable, registered with
 # CTest, run on Qt's offscreen platform so that widget and font tests need no display.
 # Every test has a time limit: generous for a loaded two-core machine and the sanitizer

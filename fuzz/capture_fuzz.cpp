@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A wave's whole road through the fields: its texts typed into the side panel, the six
 // conversions on Enter, the capture into a record and the fill back into the fields. Every
 // outcome is a value or one of the program's own errors.

@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FloatToStrF over any 80-bit pattern (denormals, pseudo-denormals, infinities, NaNs and the
-// invalid encodings included), any precision and digits: never fails, never writes "-0",
-// and a finite value's general text reads back.
+// invalid encodings included), any precision and digits: never fails and never writes "-0";
+// and FloatToStr's text of a finite value reads back.
 
 #include "fuzz_input.h"
 #include "wave/errors.h"
@@ -31,11 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = FloatToStrF(v, format, precision, digits);
     if (text.empty() || MinusZero(text))
         std::abort();
-    if (std::isfinite(v) && format == FloatFormat::General) {   // number texts carry thousands separators
+    // FloatToStr's texts go into fields and are read again: every finite value's must read.
+    // (Texts of fewer digits need not: 1.2E4932 rounds past the largest value.)
+    const std::string general = FloatToStr(v);
+    if (general.empty() || MinusZero(general))
+        std::abort();
+    if (std::isfinite(v)) {
         try {
-            (void)StrToFloat(text);
+            (void)StrToFloat(general);
         } catch (const EConvertError&) {
-            std::abort();   // a written number must read back
+            std::abort();
         }
     }
     return 0;

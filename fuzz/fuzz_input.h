@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a fuzzer's bytes as the values a target needs, a piece at a time; what runs out
 // reads as zero or empty, so every input is a valid one.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 // StrToFloat and StrToInt on any bytes: a value or the conversion error, nothing else. A
 // value read is written again as the general format and that text reads back.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A start and a few ticks with fuzzed waves, scales, space interval, clock, steps, boxes and
 // picture size: the background and the frames either draw or raise one of the program's
 // own errors, and what they report as changed covers every changed pixel.

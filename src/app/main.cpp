@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Krusora: two travelling sine waves and their superposition, for teaching.
 
 #include "draw/font.h"
 #include "identity.h"
 #include "ui/mainWin.h"
+#include "ui/qttexts.h"
 #include "wave/numtext.h"
 
 #include <QApplication>
@@ -16,9 +19,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Krusora"));
     QApplication::setApplicationVersion(QString::fromLatin1(krusora::kVersion));
-    QApplication::setDesktopFileName(QStringLiteral("se.krusora.Krusora"));
+    QApplication::setDesktopFileName(QStringLiteral("se.krusora.krusora"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/krusora/krusora-32.png")));
 
+    krusora::InstallSwedishQtTexts(app);
     krusora::SetSeparators(krusora::LocaleSeparators());
     // Pictures are drawn in device pixels: the 8-point font grows with the display.
     krusora::SetFontPixelSize(static_cast<int>(std::lround(11 * app.primaryScreen()->devicePixelRatio())));

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The background of a run: black, a white axis across the middle, dark grey grid lines at
 // the x grid positions (labelled under the axis) and at whole multiples of the y scale

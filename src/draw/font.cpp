@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "font.h"
 
 #include <QFontDatabase>

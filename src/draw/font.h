@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures' font: "Tahoma" at a character height of 11 pixels per 96 dpi (8 points).
 // Where the system has no Tahoma, the free metric-compatible one of Debian's fonts-wine is

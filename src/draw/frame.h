@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One tick of the animation: the clock advances by ClockStep milliseconds, then wave 1, wave 2
 // and their superposition are drawn over the background into IM1, IM2 and IM3.

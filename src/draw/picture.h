@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One of the three pictures IM1, IM2, IM3: a control size, and a drawing surface created at
 // its first use at the size the control has then, which does not follow later resizes.

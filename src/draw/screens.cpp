@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens.h"
 
 #include "identity.h"
@@ -30,7 +32,7 @@ void PaintMessage(PictureSet& pictures, const std::string& line1, const std::str
 
 void PaintAbout(PictureSet& pictures)
 {
-    PaintMessage(pictures, "KRUSORA 1.0.0.0", kCopyrightNotice, kWebAddress);
+    PaintMessage(pictures, std::string("KRUSORA ") + kVersion, kCopyrightNotice, kWebAddress);
 }
 
 void PaintError(PictureSet& pictures, const std::string& className, const std::string& message)

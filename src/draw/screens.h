@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two message screens, painted into the pictures instead of dialog boxes: all three
 // pictures black, three white lines centred in IM2, 15 pixels apart.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Grid lines and markers stand at x_i = i*d for i = 0..N, and N can be huge (a spacing tiny
 // against the interval). Only the indices whose coordinate lands in or near the picture

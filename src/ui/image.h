@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture control (IM1, IM2, IM3): it shows the surface of its Picture and never computes.
 // Its size in pixels is its size on the display in device pixels, so that on a high-dpi

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window, TmainFrm: its fields are the controls of mainWin.ui, its methods the
 // handlers. It is also what the wave model and the pictures read: the field texts, the

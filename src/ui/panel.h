@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture panel: black, a raised bevel of one pixel, and its children stacked from the
 // top of the inner area in their order, each as wide as that area and as high as it is.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The side panel: a row of tabs over one shared page of controls. The page's controls are
 // the control's own children, placed by their design coordinates; changing the tab changes

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A timer with the two properties the window's handlers rely on: Enabled and Interval.
 // An interval of 0 gives no ticks at all while Enabled stays true; a new interval or a

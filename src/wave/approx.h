@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A quick sine for places that only need a rounded consequence of Sin (a pixel row) and can
 // fall back on Sin itself where the rounding is close: the argument is reduced in extended

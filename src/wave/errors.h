@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own error kinds. Each reports the class name and the message that the
 // error screen shows word for word, so both are fixed here and nowhere else.

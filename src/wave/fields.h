@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the wave model and the drawing need of the window: the texts of its fields, the
 // states of its check boxes and the size of the first picture, read afresh at every call.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wave formula and the mapping between picture pixels and world coordinates.
 // Column 0 is a picture's left edge and row 0 its top; y = S maps to row 0, y = 0 to the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number texts: every number the user reads or types is text, written and read here.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two waves' records and the relations between the alternative forms of their
 // quantities: period / frequency / angular frequency and wavelength / inverse wavelength /

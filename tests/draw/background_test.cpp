@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background: axis, grid lines, labels, and where each failure stops it.
 
 #include "draw/background.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas: which pixels a line, a rectangle, a fill and a text touch.
 
 #include "draw/canvas.h"

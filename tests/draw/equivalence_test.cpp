@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real tick against the straightforward composition: many ticks with random waves,
 // flags, scales, picture sizes, message screens and restarts, every pixel compared.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One tick: the clock, the three frames, which picture is left alone, and the failures.
 
 #include "draw/background.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The straightforward composition, step by step as the design writes it: every field read
 // at every use, every frame composed whole in a work picture and copied whole. Slow; the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About and error screens: black pictures, three centred lines in the middle one.
 
 #include "draw/screens.h"

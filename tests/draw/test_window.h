@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window stand-in for the drawing: the fields of FakeFields, three pictures of the
 // fields' picture size, and the two wave records.

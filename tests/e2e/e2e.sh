@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a real X server (Xvfb, no window manager, Swedish keyboard), driven by
 # real X input (xdotool) and checked by screenshots (ImageMagick):
 #   start-up with the About screen, Alt with letters no control takes typing nothing, Alt+E

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window stand-in: field texts and check boxes as plain values, with the window's start-up
 // texts, and a log of every write so tests can check the order of writes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry for suites that draw text or make widgets: a QApplication on the offscreen
 // platform, unless the environment names another, around GoogleTest.
 

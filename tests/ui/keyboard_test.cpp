@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard as a user meets it: each key goes where the platform sends it, to the control
 // that has the keyboard (or the window), through the shortcut map first, as QTest delivers
 // it. A fresh window in every test.

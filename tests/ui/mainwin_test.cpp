@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with its real widgets on the offscreen platform: start-up, the simulation
 // control, tab switches, the update interval, conversions on Enter, the window menu, the
 // error hook and the accelerators. A fresh window in every test; no fixed sleeps.
@@ -6,6 +8,7 @@
 #include "draw/screens.h"
 #include "support/separators.h"
 #include "ui/mainWin.h"
+#include "ui/qttexts.h"
 #include "ui/tabcontrol.h"
 #include "ui/timer.h"
 #include "wave/numtext.h"
@@ -21,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -286,6 +290,18 @@ TEST_F(WindowTest, EnterConvertsWithAnyModifiersButNotInTheAmplitude)
     EXPECT_EQ(text("AMP"), "7");
     EXPECT_EQ(text("TIME"), "2");
     EXPECT_EQ(w.WaveRecord(0).Amp, 3);   // nothing is captured by a conversion
+}
+
+TEST(QtTexts, AFieldsOwnMenuIsInSwedish)
+{
+    ASSERT_TRUE(InstallSwedishQtTexts(*QCoreApplication::instance())) << "qt6-translations-l10n is installed";
+    QLineEdit field;
+    std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList texts;
+    for (QAction* a : menu->actions())
+        texts << a->text().section(QLatin1Char('\t'), 0, 0);   // without the shortcut
+    for (const char* text : {"&Ångra", "Klipp &ut", "&Kopiera", "Klistra &in", "Markera alla"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text << " in " << texts.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(WindowTest, ALongPasteIsTakenWholeAndReadAsTyped)

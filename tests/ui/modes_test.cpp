@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Full screen and back, and the side panel that hides itself. On the offscreen platform the
 // primary screen is 800 x 600.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wave formula, the screen mapping, the grid positions and the checked arithmetic.
 
 #include "support/fake_fields.h"

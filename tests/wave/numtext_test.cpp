@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts: the exact characters written and the exact values read.
 
 #include "support/separators.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wave records, the six conversions and the transfers between records and fields.
 
 #include "support/fake_fields.h"
