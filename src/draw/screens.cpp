@@ -6,8 +6,15 @@
 
 namespace krusora {
 
-void PaintMessage(PictureSet& pictures, const std::string& line1, const std::string& line2,
-                  const std::string& line3)
+MessageLines AboutLines() { return {std::string("KRUSORA ") + kVersion, kCopyrightNotice, kWebAddress}; }
+
+MessageLines ErrorLines(const std::string& className, const std::string& message)
+{
+    return {"Ett fel har uppstått och åtgärden kunde inte slutföras.", "Returnerat undantag: " + className,
+            "Beskrivning: " + message};
+}
+
+void PaintMessage(PictureSet& pictures, const MessageLines& lines)
 {
     pictures.IM1().Surface().BrushColor = kBlack;
     pictures.IM2().Surface().BrushColor = kBlack;
@@ -19,26 +26,21 @@ void PaintMessage(PictureSet& pictures, const std::string& line1, const std::str
     Canvas& c = im2.Surface();
     c.FontColor = kWhite;
     c.FontName = QStringLiteral("Tahoma");
-    const std::string* lines[] = {&line1, &line2, &line3};
     const int offsets[] = {-15, 0, 15};
     for (int k = 0; k < 3; ++k) {
         const int h = c.TextHeight("Text");
         const Coord y = im2.Height() / 2 - h / 2 + offsets[k];
-        const int w = c.TextWidth(*lines[k]);
+        const int w = c.TextWidth(lines[k]);
         const Coord x = im2.Width() / 2 - w / 2;
-        c.TextOut(x, y, *lines[k]);
+        c.TextOut(x, y, lines[k]);
     }
 }
 
-void PaintAbout(PictureSet& pictures)
-{
-    PaintMessage(pictures, std::string("KRUSORA ") + kVersion, kCopyrightNotice, kWebAddress);
-}
+void PaintAbout(PictureSet& pictures) { PaintMessage(pictures, AboutLines()); }
 
 void PaintError(PictureSet& pictures, const std::string& className, const std::string& message)
 {
-    PaintMessage(pictures, "Ett fel har uppstått och åtgärden kunde inte slutföras.",
-                 "Returnerat undantag: " + className, "Beskrivning: " + message);
+    PaintMessage(pictures, ErrorLines(className, message));
 }
 
 } // namespace krusora

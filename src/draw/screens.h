@@ -6,9 +6,16 @@
 
 #include "picture.h"
 
+#include <array>
 #include <string>
 
 namespace krusora {
+
+using MessageLines = std::array<std::string, 3>;
+
+// The lines of the two screens, also what a screen reader reads out.
+MessageLines AboutLines();
+MessageLines ErrorLines(const std::string& className, const std::string& message);
 
 // The program's name and version, the maker's copyright notice and web address.
 void PaintAbout(PictureSet& pictures);
@@ -20,7 +27,6 @@ void PaintError(PictureSet& pictures, const std::string& className, const std::s
 // width w starts at Width div 2 - w div 2; its top at Height div 2 - h div 2 + offset, with
 // h the height of the sample text "Text" and the offsets -15, 0, +15. A line wider than the
 // picture is cut equally at both edges.
-void PaintMessage(PictureSet& pictures, const std::string& line1, const std::string& line2,
-                  const std::string& line3);
+void PaintMessage(PictureSet& pictures, const MessageLines& lines);
 
 } // namespace krusora

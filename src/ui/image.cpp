@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "image.h"
 
+#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -9,9 +10,24 @@
 
 namespace krusora {
 
+namespace {
+
+// A screen reader meets a picture as a graphic, with its name and description.
+QAccessibleInterface* PictureAccessible(const QString& className, QObject* object)
+{
+    auto* picture = qobject_cast<TImage*>(object);
+    if (className != QLatin1String(TImage::staticMetaObject.className()) || !picture)
+        return nullptr;
+    return new QAccessibleWidget(picture, QAccessible::Graphic);
+}
+
+} // namespace
+
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);   // it paints every pixel itself: no fill beneath
+    static const bool factory = (QAccessible::installFactory(PictureAccessible), true);
+    (void)factory;
 }
 
 Picture& TImage::picture()

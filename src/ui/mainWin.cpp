@@ -8,6 +8,7 @@
 #include "wave/errors.h"
 #include "wave/numtext.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
@@ -103,6 +104,7 @@ TmainFrm::TmainFrm(QWidget* parent) : QWidget(parent), pictures_(std::make_uniqu
     connect(WaveUpdater, &TTimer::OnTimer, this, Guard(&TmainFrm::DrawWaves));
     connect(PanelHider, &TTimer::OnTimer, this, Guard(&TmainFrm::PanelHiderTimer));
     connect(TC, &TTabControl::OnChange, this, Guard(&TmainFrm::TCChange));
+    connect(TC, &TTabControl::OnChange, this, &TmainFrm::NameControls);
     connect(cbSHOW, &QCheckBox::toggled, this, Guard(&TmainFrm::cbSHOWClick));
     connect(cbN, &QCheckBox::toggled, this, Guard(&TmainFrm::cbNClick));
     connect(PERF, &QLineEdit::textChanged, this, Guard(&TmainFrm::PERFChange));
@@ -133,6 +135,8 @@ TmainFrm::TmainFrm(QWidget* parent) : QWidget(parent), pictures_(std::make_uniqu
     }
     UpdateKeys();
     ResolveSharedAccelerators();
+    NameControls();
+    NamePictures();
 
     // The window menu: a window manager's own menu cannot be extended from here, so the
     // program has one of its own, on Alt+Space and a right click on the pictures and bars.
@@ -278,6 +282,7 @@ void TmainFrm::About()
 {
     PaintAbout(*pictures_);
     ShowPictures();
+    Describe(AboutLines());
 }
 
 void TmainFrm::WMSysCommand(unsigned command)
@@ -299,6 +304,7 @@ void TmainFrm::ApplicationEvents1Exception(const std::string& className, const s
             ToggleSimPause();
         PaintError(*pictures_, className, message);
         ShowPictures();
+        Describe(ErrorLines(className, message));
     } catch (...) {
         // Out of memory while painting the error: nothing better is left to show.
     }
@@ -412,6 +418,8 @@ void TmainFrm::DrawWaves()
     }
     for (TImage* im : {IM1, IM2, IM3})   // only what the tick changed
         im->Repaint(im->picture().TakeDamage());
+    if (described_)
+        Describe({});
 }
 
 bool TmainFrm::eventFilter(QObject* watched, QEvent* event)
@@ -548,6 +556,64 @@ void TmainFrm::ReplacePictures()
     }
     for (QWidget* w : std::initializer_list<QWidget*>{Shape4, IM3, Shape3, IM2, Shape2, IM1, Shape1})
         Panel1->BringToTop(w);
+    NamePictures();
+}
+
+// ---- What a screen reader says -----------------------------------------------------------
+
+// Each control by its label's words; a wave's fields and boxes with the wave the tab shows,
+// the fields without a label of their own by what they hold.
+void TmainFrm::NameControls()
+{
+    const QString wave = TC->TabIndex() == 0 ? QStringLiteral(", våg 1") : QStringLiteral(", våg 2");
+    const std::pair<QWidget*, QString> perWave[] = {
+        {AMP, QStringLiteral("Amplitud")},       {TIME, QStringLiteral("Periodtid")},
+        {FREQ, QStringLiteral("Frekvens")},      {OMEGA, QStringLiteral("Vinkelfrekvens")},
+        {LAMBDA, QStringLiteral("Våglängd")},    {INVLAMBDA, QStringLiteral("Inverterad våglängd")},
+        {WAVENUM, QStringLiteral("Vågtal")},     {PHASE, QStringLiteral("Initialfas")},
+        {cbSHOW, QStringLiteral("Rita denna våg")}, {cbN, QStringLiteral("Rita enskilda punkter")}};
+    for (const auto& [w, name] : perWave)
+        w->setAccessibleName(name + wave);
+    const std::pair<QWidget*, QString> fixed[] = {
+        {X1, QStringLiteral("Rumsintervall, från")},
+        {X2, QStringLiteral("Rumsintervall, till")},
+        {CLOCK, QStringLiteral("Klocka")},
+        {XSCALE, QStringLiteral("Axelskala, x-axeln")},
+        {YSCALE, QStringLiteral("Axelskala, y-axeln")},
+        {cbSUPER, QStringLiteral("Visa superponerad våg")},
+        {cbSuperN, QStringLiteral("Rita enskilda punkter, superponerad våg")},
+        {PERF, QStringLiteral("Uppdateringsintervall (ms)")},
+        {cbAutoHide, QStringLiteral("Dölj panelen automatiskt")}};
+    for (const auto& [w, name] : fixed)
+        w->setAccessibleName(name);
+}
+
+void TmainFrm::NamePictures()
+{
+    IM1->setAccessibleName(QStringLiteral("Våg 1"));
+    IM2->setAccessibleName(QStringLiteral("Våg 2"));
+    IM3->setAccessibleName(QStringLiteral("Superposition"));
+    if (described_) {   // a new picture still shows the message
+        described_ = false;
+        IM2->setAccessibleDescription({});
+    }
+}
+
+// The middle picture's description is the text of the message screen it shows, empty while
+// it shows waves; a new message is announced.
+void TmainFrm::Describe(const MessageLines& lines)
+{
+    QString text;
+    for (const std::string& line : lines)
+        if (!line.empty())
+            text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + QString::fromStdString(line);
+    described_ = !text.isEmpty();
+    IM2->setAccessibleDescription(text);
+    if (described_) {
+        QAccessibleEvent alert(IM2, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+        Q_EMIT MessageShown(text);
+    }
 }
 
 void TmainFrm::ToggleFullscreen()

@@ -8,6 +8,7 @@
 #include "draw/canvas.h"
 #include "draw/frame.h"
 #include "draw/picture.h"
+#include "draw/screens.h"
 #include "ui_mainWin.h"
 #include "wave/fields.h"
 #include "wave/wave.h"
@@ -83,6 +84,10 @@ public:
     void SetTimeOfDay(std::function<QTime()> clock) { timeOfDay_ = std::move(clock); }
     Picture& PictureOf(int index);   // 1, 2, 3
 
+Q_SIGNALS:
+    // A message screen appeared, with its text; it is announced to screen readers.
+    void MessageShown(const QString& text);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -112,6 +117,9 @@ private:
     void ShowPanel();
     void HidePanel();
     void UpdateKeys();
+    void NameControls();
+    void NamePictures();
+    void Describe(const MessageLines& lines);
     void PopupWindowMenu(const QPoint& globalPos);
     void PopupWindowMenuOverPictures();
     void ConvertOnEnter(QObject* watched, const QKeyEvent* key);
@@ -133,6 +141,7 @@ private:
     QShortcut* spaceKey_ = nullptr;
     QShortcut* showPanelKeys_[3] = {};   // Tab, Shift+Tab, F6
     QPointer<QWidget> panelFocus_;       // the side panel's control that had the keyboard
+    bool described_ = false;             // IM2 describes a message screen
 };
 
 } // namespace krusora

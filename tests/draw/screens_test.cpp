@@ -66,7 +66,7 @@ TEST(Screens, HalvesAreTakenBeforeTheSubtraction)
     // A one-character line of odd width in a picture of even width starts at 5 - w div 2.
     std::string narrow = "l";
     const int w = c.TextWidth(narrow);
-    PaintMessage(win, "", narrow, "");
+    PaintMessage(win, {"", narrow, ""});
     const QRect ink = Ink(win.Shot(win.im2), QRect(0, 0, 10, 268));
     EXPECT_GE(ink.left(), 5 - w / 2);
     EXPECT_LT(ink.right(), 5 - w / 2 + w);
