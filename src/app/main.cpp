@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Krusora: two travelling sine waves and their superposition, for teaching.
 
-#include "draw/font.h"
+#include "draw/scale.h"
 #include "identity.h"
 #include "ui/mainWin.h"
 #include "ui/qttexts.h"
@@ -12,7 +12,6 @@
 #include <QIcon>
 #include <QScreen>
 
-#include <cmath>
 
 int main(int argc, char** argv)
 {
@@ -25,7 +24,7 @@ int main(int argc, char** argv)
     krusora::InstallSwedishQtTexts(app);
     krusora::SetSeparators(krusora::LocaleSeparators());
     // Pictures are drawn in device pixels: the 8-point font grows with the display.
-    krusora::SetFontPixelSize(static_cast<int>(std::lround(11 * app.primaryScreen()->devicePixelRatio())));
+    krusora::SetDeviceRatio(app.primaryScreen()->devicePixelRatio());
 
     krusora::TmainFrm mainFrm;
     // Centred on the whole desktop.

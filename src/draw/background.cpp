@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "background.h"
 
+#include "scale.h"
 #include "shown_indices.h"
 #include "wave/mapping.h"
 #include "wave/numtext.h"
@@ -112,7 +113,7 @@ void BuildBackground(Canvas& bg, const FormFields& f, const TWave& wave1, const 
                 const Coord c = ClipCoord(Sx(f, x));
                 std::string L = Label(x);
                 const Coord left = c - bg.TextWidth(L) / 2;
-                run.Add(c, i != 0, left, H / 2 + 4, std::move(L));
+                run.Add(c, i != 0, left, H / 2 + Scaled(4), std::move(L));
             });
         });
     }
@@ -137,7 +138,7 @@ void BuildBackground(Canvas& bg, const FormFields& f, const TWave& wave1, const 
                 const Coord Y = row(i);
                 const Extended v = sign > 0 ? Mul(static_cast<Extended>(i), ys)
                                             : Mul(static_cast<Extended>(-i), ys);
-                run.Add(Y, i != 0, 4, Y - textHalf, Label(v));
+                run.Add(Y, i != 0, Scaled(4), Y - textHalf, Label(v));
             });
         });
     }

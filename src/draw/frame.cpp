@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame.h"
 
+#include "scale.h"
 #include "shown_indices.h"
 #include "wave/approx.h"
 #include "wave/mapping.h"
@@ -37,14 +38,17 @@ void FrameDrawer::Bands::Compute(const Shape& shape, int width, int height)
         mark(static_cast<Coord>(i) - 1, lo, hi);
         mark(static_cast<Coord>(i), lo, hi);
     }
-    // A square covers the columns c - 2 to c + 3; of a picture narrower than that, it may
-    // cover every column with both of its ends outside.
+    // A square covers the columns c - Left to c - Left + Side - 1; of a picture narrower than
+    // that, it may cover every column with both of its ends outside.
+    const MarkerSquare square = Marker();
     for (const auto& [c, row] : shape.markers) {
-        const Coord first = std::max<Coord>(c - 2, 0);
-        const Coord last = std::min<Coord>(c + 3, width - 1);
-        if (first <= last)
-            for (Coord x : {first, last})   // a square spans at most two bands
-                mark(x, row - 2, row + 3);
+        const Coord first = std::max<Coord>(c - square.Left, 0);
+        const Coord last = std::min<Coord>(c - square.Left + square.Side - 1, width - 1);
+        const Coord upper = row - square.Left, lower = row - square.Left + square.Side - 1;
+        for (Coord band = first / kWidth; first <= last && band <= last / kWidth; ++band) {
+            mark(std::max(first, band * kWidth), upper, lower);
+            mark(std::min(last, band * kWidth + kWidth - 1), upper, lower);
+        }
     }
 }
 
@@ -295,7 +299,7 @@ void FrameDrawer::CollectMarkers(Inputs& in, const MarkerFn& marker, Shape& shap
     auto column = [&](std::int64_t j) { return marker(j, d, t, row); };
     const Coord W = static_cast<Coord>(in.W());
     ForShownIndices(
-        N, [&] { return (d > 0) == (in.X2() - in.X1() > 0); }, -4, W + 4, column,
+        N, [&] { return (d > 0) == (in.X2() - in.X1() > 0); }, -Scaled(4), W + Scaled(4), column,
         [&](std::int64_t j) {
             const Coord c = column(j);
             shape.markers.emplace_back(c, row);
@@ -410,10 +414,12 @@ void FrameDrawer::DrawShape(Canvas& c, const Shape& shape)
         c.Polyline(shape.rows.data(), shape.rows.size());
     // Markers are white squares over the white curve: one square drawn again over itself
     // changes nothing, and tiny spacings put runs of markers on the same pixel.
+    const MarkerSquare square = Marker();
     for (std::size_t k = 0; k < shape.markers.size(); ++k) {
         const auto [col, row] = shape.markers[k];
         if (k == 0 || shape.markers[k - 1] != shape.markers[k])
-            c.Rectangle(col - 2, row - 2, col + 4, row + 4);
+            c.Rectangle(col - square.Left, row - square.Left, col - square.Left + square.Side,
+                        row - square.Left + square.Side);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "screens.h"
 
 #include "identity.h"
+#include "scale.h"
 
 namespace krusora {
 
@@ -26,7 +27,7 @@ void PaintMessage(PictureSet& pictures, const MessageLines& lines)
     Canvas& c = im2.Surface();
     c.FontColor = kWhite;
     c.FontName = QStringLiteral("Tahoma");
-    const int offsets[] = {-15, 0, 15};
+    const Coord offsets[] = {-Scaled(15), 0, Scaled(15)};
     for (int k = 0; k < 3; ++k) {
         const int h = c.TextHeight("Text");
         const Coord y = im2.Height() / 2 - h / 2 + offsets[k];

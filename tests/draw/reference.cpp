@@ -3,6 +3,7 @@
 #include "reference.h"
 
 #include "draw/frame.h"
+#include "draw/scale.h"
 #include "wave/mapping.h"
 #include "wave/numtext.h"
 
@@ -39,7 +40,7 @@ void ReferenceBackground(Canvas& bg, const FormFields& f, const TWave& w1, const
         if (i != 0)
             bg.LineTo(c, H);
         const std::string L = Label(Mul(static_cast<Extended>(i), xs));
-        bg.TextOut(c - bg.TextWidth(L) / 2, H / 2 + 4, L);
+        bg.TextOut(c - bg.TextWidth(L) / 2, H / 2 + Scaled(4), L);
     }
     for (int sign : {1, -1}) {
         const std::int64_t M = Ceil(Div(Add(w1.Amp, w2.Amp), ys));
@@ -50,7 +51,7 @@ void ReferenceBackground(Canvas& bg, const FormFields& f, const TWave& w1, const
             bg.MoveTo(0, Y);
             if (i != 0)
                 bg.LineTo(W, Y);
-            bg.TextOut(4, Y - bg.TextHeight("0.8") / 2, Label(Mul(static_cast<Extended>(sign * i), ys)));
+            bg.TextOut(Scaled(4), Y - bg.TextHeight("0.8") / 2, Label(Mul(static_cast<Extended>(sign * i), ys)));
         }
     }
 }
@@ -73,7 +74,10 @@ void ReferenceTick(FormFields& f, PictureSet& pictures, const TWave& w1, const T
         frame.SetSize(bg.Width(), bg.Height());
         frame.Draw(0, 0, bg);
     };
-    auto square = [&](Coord c, Coord r) { frame.Rectangle(c - 2, r - 2, c + 4, r + 4); };
+    const MarkerSquare m = Marker();
+    auto square = [&](Coord c, Coord r) {
+        frame.Rectangle(c - m.Left, r - m.Left, c - m.Left + m.Side, r - m.Left + m.Side);
+    };
     auto single = [&](const TWave& w, const TWave& other, Picture& picture, bool add) {
         if (!(w.Show || w.Points))
             return;
