@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -97,6 +98,12 @@ TmainFrm::TmainFrm(QWidget* parent) : QWidget(parent), pictures_(std::make_uniqu
     for (QLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11, Label12})
         l->adjustSize();
     StackPictures();
+
+    placesWindows_ = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    fullScreenWait_ = new QTimer(this);
+    fullScreenWait_->setSingleShot(true);
+    fullScreenWait_->setInterval(3000);
+    connect(fullScreenWait_, &QTimer::timeout, this, Guard(&TmainFrm::FinishFullscreen));
 
     WaveUpdater = new TTimer(10, false, this);
     PanelHider = new TTimer(5000, true, this);
@@ -518,13 +525,20 @@ void TmainFrm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     PlaceControls();
+    if (awaitingFullScreen_ && size() == QGuiApplication::primaryScreen()->size())
+        Guarded([this] { FinishFullscreen(); });
 }
 
 void TmainFrm::PlaceControls()
 {
-    const int left = TC->isVisibleTo(this) ? TC->width() : 0;
+    // Where the window cannot move, the pictures keep their place beside the hidden panel.
+    const bool panelRoom = TC->isVisibleTo(this) || (!placesWindows_ && !fullScreen_);
+    const int left = panelRoom ? TC->width() : 0;
     TC->setGeometry(0, 0, TC->width(), height());
-    Panel1->setGeometry(left, 0, width() - left, height());
+    if (fullScreen_ && !placesWindows_)   // the window is the output: the bevel overhangs it
+        Panel1->setGeometry(-1, -1, width() + 2, height() + 2);
+    else
+        Panel1->setGeometry(left, 0, width() - left, height());
     btnRestore->move(width() - 11 - btnRestore->width(), 8);
 }
 
@@ -549,7 +563,7 @@ void TmainFrm::ReplacePictures()
     IM1->setObjectName(QStringLiteral("IM1"));
     IM2->setObjectName(QStringLiteral("IM2"));
     IM3->setObjectName(QStringLiteral("IM3"));
-    const int h = (height() - 4 * Shape1->height()) / 3;
+    const int h = (Panel1->height() - 4 * Shape1->height()) / 3;   // the panel is as high as the window, or overhangs it
     for (TImage* im : {IM1, IM2, IM3}) {
         Panel1->Stack(im, h);
         im->show();
@@ -644,17 +658,38 @@ void TmainFrm::GoFullscreen()
     if (TC->isVisibleTo(this) && TC->isAncestorOf(QApplication::focusWidget()))
         panelFocus_ = QApplication::focusWidget();
     TC->hide();
+    ShadePanelArea(false);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     fullScreen_ = true;
     aboutEntry_ = false;   // the borderless window has no window menu
     aboutAction_->setVisible(false);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!placesWindows_) {
+        // The compositor sizes a full-screen window to its output, over its own panels; the
+        // pictures are made once it has.
+        awaitingFullScreen_ = true;
+        fullScreenWait_->start();   // should it never answer, at the size the window has then
+        showFullScreen();
+        activateWindow();
+        if (size() == screen.size())
+            FinishFullscreen();
+        return;
+    }
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setGeometry(screen.x() - 1, screen.y() - 1, screen.width() + 2, screen.height() + 2);
     show();
     raise();
     activateWindow();   // a new window: take the keyboard, so that Escape reaches it
+    FinishFullscreen();
+}
+
+void TmainFrm::FinishFullscreen()
+{
+    if (!fullScreen_)
+        return;
+    awaitingFullScreen_ = false;
+    fullScreenWait_->stop();
     PlaceControls();
     ReplacePictures();
     BindPictureEvents(false);
@@ -665,13 +700,20 @@ void TmainFrm::GoFullscreen()
 
 void TmainFrm::DoRestore()
 {
+    awaitingFullScreen_ = false;
+    fullScreenWait_->stop();
     if (Running())
         ToggleSimPause();
     btnRestore->hide();
     TC->show();
     fullScreen_ = false;
-    ApplyRestoredFrame();
-    show();
+    if (placesWindows_) {
+        ApplyRestoredFrame();
+        show();
+    } else {
+        showNormal();
+        setFixedSize(1126, 838);
+    }
     raise();
     activateWindow();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -722,9 +764,13 @@ void TmainFrm::HidePanel()
         panelFocus_ = focus;
     setFocus();
     TC->hide();
-    const int w = TC->width();
-    setFixedSize(width() - w, height());
-    move(x() + w, y());
+    if (placesWindows_) {
+        const int w = TC->width();
+        setFixedSize(width() - w, height());
+        move(x() + w, y());
+    } else {
+        ShadePanelArea(true);   // the window cannot move: it keeps its place, the panel's area goes black
+    }
     PlaceControls();
     UpdateKeys();
 }
@@ -734,13 +780,25 @@ void TmainFrm::ShowPanel()
     if (fullScreen_ || TC->isVisibleTo(this))
         return;
     TC->show();
-    const int w = TC->width();
-    setFixedSize(width() + w, height());
-    move(x() - w, y());
+    if (placesWindows_) {
+        const int w = TC->width();
+        setFixedSize(width() + w, height());
+        move(x() - w, y());
+    } else {
+        ShadePanelArea(false);
+    }
     PlaceControls();
     if (panelFocus_ && panelFocus_->isEnabled())
         panelFocus_->setFocus();
     UpdateKeys();
+}
+
+void TmainFrm::ShadePanelArea(bool shade)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, shade ? QColor(Qt::black) : QApplication::palette(this).color(QPalette::Window));
+    setPalette(p);
+    setAutoFillBackground(true);
 }
 
 } // namespace krusora

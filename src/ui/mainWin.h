@@ -24,6 +24,7 @@
 #include <string>
 
 class QMenu;
+class QTimer;
 class QShortcut;
 
 namespace krusora {
@@ -80,6 +81,12 @@ public:
     std::int32_t ClockStepValue() const { return ClockStep; }
     std::int32_t HideStampValue() const { return HideStamp; }
     QWidget* Control(const char* name) const;
+    // Whether the window system lets the program place its window (not so on Wayland): where
+    // it does not, full screen is the compositor's full-screen window, and the hidden side
+    // panel leaves a black area instead of moving the window. Read from the platform; tests
+    // set it.
+    bool PlacesWindows() const { return placesWindows_; }
+    void SetPlacesWindows(bool places) { placesWindows_ = places; }
     // The time of day that stamps a hide of the side panel; tests set a clock of their own.
     void SetTimeOfDay(std::function<QTime()> clock) { timeOfDay_ = std::move(clock); }
     Picture& PictureOf(int index);   // 1, 2, 3
@@ -116,6 +123,8 @@ private:
     void ResolveSharedAccelerators();
     void ShowPanel();
     void HidePanel();
+    void ShadePanelArea(bool shade);
+    void FinishFullscreen();
     void UpdateKeys();
     void NameControls();
     void NamePictures();
@@ -142,6 +151,9 @@ private:
     QShortcut* showPanelKeys_[3] = {};   // Tab, Shift+Tab, F6
     QPointer<QWidget> panelFocus_;       // the side panel's control that had the keyboard
     bool described_ = false;             // IM2 describes a message screen
+    bool placesWindows_ = true;
+    bool awaitingFullScreen_ = false;    // the compositor has yet to give the full-screen size
+    QTimer* fullScreenWait_ = nullptr;
 };
 
 } // namespace krusora
