@@ -39,8 +39,6 @@ public:
     void DrawWaves(FormFields& f, PictureSet& pictures, const TWave& wave1, const TWave& wave2,
                    const Canvas& background, std::int32_t clockStep);
 
-    // The work picture, for a picture whose size differs from the background's.
-    Canvas& FrameBitmap() { return frame_; }
 
 private:
     struct Shape {   // what a frame draws over the background

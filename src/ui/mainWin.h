@@ -138,7 +138,7 @@ private:
     std::int32_t ClockStep = 0;
     std::int32_t HideStamp = 0;
     std::unique_ptr<Canvas> BgBitmap;
-    FrameDrawer drawer_;   // holds FrameBitmap
+    FrameDrawer drawer_;   // holds the work picture, FrameBitmap
     std::unique_ptr<Pictures> pictures_;
     TTimer* WaveUpdater = nullptr;
     TTimer* PanelHider = nullptr;

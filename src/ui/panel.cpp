@@ -33,14 +33,6 @@ void TPanel::BringToTop(QWidget* child)
     Realign();
 }
 
-void TPanel::SetChildHeight(QWidget* child, int height)
-{
-    for (Entry& e : stack_)
-        if (e.widget == child)
-            e.height = height;
-    Realign();
-}
-
 void TPanel::Realign()
 {
     stack_.removeIf([](const Entry& e) { return e.widget.isNull(); });

@@ -19,7 +19,6 @@ public:
     // Adds a child at the bottom of the stack, with its height.
     void Stack(QWidget* child, int height);
     void BringToTop(QWidget* child);
-    void SetChildHeight(QWidget* child, int height);
     void Realign();
 
 protected:
