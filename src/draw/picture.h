@@ -15,15 +15,6 @@
 
 namespace krusora {
 
-// The pixels the last frame overwrote on the background, so that the next frame can put
-// back only those instead of the whole background.
-struct FrameMemo {
-    std::uint64_t backgroundSerial = 0;
-    std::uint64_t surfaceSerial = 0;   // the surface as the frame left it; 0: no memo
-    std::vector<PixelUndo> undo;
-    std::vector<int> bandTop, bandBottom;   // the rows it drew in, per band of columns
-};
-
 class Picture {
 public:
     Picture(int width, int height) : width_(width), height_(height) {}
@@ -45,8 +36,6 @@ public:
     }
     const Canvas* ExistingSurface() const { return surface_ ? &*surface_ : nullptr; }
 
-    FrameMemo& Memo() { return memo_; }
-
     // What the frames changed since the last call, for a display to repaint just that.
     void AddDamage(const QRect& r) { damage_ += r; }
     QRegion TakeDamage() { return std::exchange(damage_, QRegion()); }
@@ -55,7 +44,6 @@ private:
     int width_;
     int height_;
     std::optional<Canvas> surface_;
-    FrameMemo memo_;
     QRegion damage_;
 };
 

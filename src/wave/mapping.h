@@ -14,13 +14,21 @@
 
 namespace krusora {
 
+// The argument of the sine, (t*Omega - kx) + Phase in that order, with the product kx as
+// the caller forms it: x*WaveNum at a place (PlaceKx), d*(j*WaveNum) at grid point j of
+// spacing d (GridKx). Every operation may raise only the overflow error, so the order in
+// which the two products are formed shows in no result.
+inline Extended WaveArgument(const TWave& w, Extended t, Extended kx) { return Add(Sub(Mul(t, w.Omega), kx), w.Phase); }
+inline Extended PlaceKx(const TWave& w, Extended x) { return Mul(x, w.WaveNum); }
+inline Extended GridKx(const TWave& w, Extended d, std::int64_t j) { return Mul(d, Mul(static_cast<Extended>(j), w.WaveNum)); }
+
 // Amp * Sin((t*Omega - x*WaveNum) + Phase), in exactly that order of operations.
-inline Extended WaveValue(const TWave& w, Extended x, Extended t)
+inline Extended WaveValue(const TWave& w, Extended x, Extended t) { return Mul(Sin(WaveArgument(w, t, PlaceKx(w, x))), w.Amp); }
+
+// The height of a marker: the same at grid point j, the product formed as d*(j*WaveNum).
+inline Extended GridValue(const TWave& w, Extended d, std::int64_t j, Extended t)
 {
-    const Extended p = Mul(t, w.Omega);
-    const Extended q = Mul(x, w.WaveNum);
-    const Extended a = Add(Sub(p, q), w.Phase);
-    return Mul(Sin(a), w.Amp);
+    return Mul(Sin(WaveArgument(w, t, GridKx(w, d, j))), w.Amp);
 }
 
 // The mapping for given values of the space interval, picture size and half-range.
