@@ -4,6 +4,7 @@
 
 #include "draw/scale.h"
 #include "identity.h"
+#include "ui/locale_separators.h"
 #include "ui/mainWin.h"
 #include "ui/qttexts.h"
 #include "wave/numtext.h"

@@ -4,6 +4,7 @@
 
 #include "draw/background.h"
 #include "draw/screens.h"
+#include "locale_separators.h"
 #include "timer.h"
 #include "wave/errors.h"
 #include "wave/numtext.h"
@@ -22,6 +23,7 @@
 #include <windows.h>
 #endif
 
+#include <algorithm>
 #include <cxxabi.h>
 #include <cstdlib>
 #include <limits>
@@ -95,7 +97,7 @@ TmainFrm::TmainFrm(QWidget* parent) : QWidget(parent), pictures_(std::make_uniqu
         e->setMaxLength(std::numeric_limits<int>::max());
 
     // Labels size themselves to their captions.
-    for (QLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11, Label12})
+    for (QLabel* l : Labels())
         l->adjustSize();
     StackPictures();
 
@@ -161,10 +163,7 @@ TmainFrm::TmainFrm(QWidget* parent) : QWidget(parent), pictures_(std::make_uniqu
 
     // The side panel's auto-hide watches the mouse over the panel, its controls, the
     // pictures and the bars; not over the window itself, Panel1's bevel or btnRestore.
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             TC, TC->Tabs(), Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10,
-             Label11, Label12, AMP, TIME, FREQ, OMEGA, LAMBDA, INVLAMBDA, WAVENUM, PHASE, X1, X2, CLOCK, PERF,
-             XSCALE, YSCALE, cbSHOW, cbN, cbSUPER, cbSuperN, cbAutoHide, btnStartSim, btnFullscreen}) {
+    for (QWidget* w : PanelControls()) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
@@ -189,6 +188,34 @@ void TmainFrm::StackPictures()
     for (QWidget* w : std::initializer_list<QWidget*>{Shape4, IM1, Shape2, IM2, Shape1, IM3, Shape3})
         Panel1->Stack(w, w->height());
 }
+
+// ---- The controls by kind ---------------------------------------------------------------
+
+std::array<QLabel*, 12> TmainFrm::Labels() const
+{
+    return {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11, Label12};
+}
+
+std::array<QAbstractButton*, 7> TmainFrm::PanelButtons() const
+{
+    return {btnStartSim, cbSHOW, cbSUPER, cbAutoHide, btnFullscreen, cbN, cbSuperN};
+}
+
+// Every control whose mouse movements count for the auto-hide, on the side panel.
+std::vector<QWidget*> TmainFrm::PanelControls() const
+{
+    std::vector<QWidget*> controls{TC, TC->Tabs()};
+    for (QLabel* l : Labels())
+        controls.push_back(l);
+    for (QWidget* e : std::initializer_list<QWidget*>{AMP, TIME, FREQ, OMEGA, LAMBDA, INVLAMBDA, WAVENUM, PHASE,
+                                                       X1, X2, CLOCK, PERF, XSCALE, YSCALE})
+        controls.push_back(e);
+    for (QAbstractButton* b : PanelButtons())
+        controls.push_back(b);
+    return controls;
+}
+
+std::array<QWidget*, 7> TmainFrm::PicturesAndBars() const { return {IM1, IM2, IM3, Shape1, Shape2, Shape3, Shape4}; }
 
 // ---- FormFields ---------------------------------------------------------------------------
 
@@ -368,10 +395,9 @@ void TmainFrm::SetStartCaption(const QString& caption)
 void TmainFrm::ResolveSharedAccelerators()
 {
     QList<QKeySequence> taken;
-    for (QLabel* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11, Label12})
+    for (QLabel* l : Labels())
         taken.append(QKeySequence::mnemonic(l->text()));
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-             btnStartSim, cbSHOW, cbSUPER, cbAutoHide, btnFullscreen, cbN, cbSuperN}) {
+    for (QAbstractButton* b : PanelButtons()) {
         const QKeySequence key = QKeySequence::mnemonic(b->text());
         b->setShortcut(taken.contains(key) ? QKeySequence() : key);
         taken.append(key);
@@ -442,8 +468,7 @@ bool TmainFrm::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::ContextMenu:
         // The window menu on the pictures and bars; the fields keep their own menus.
-        if (watched == IM1 || watched == IM2 || watched == IM3 || watched == Shape1 || watched == Shape2 ||
-            watched == Shape3 || watched == Shape4) {
+        if (const auto shown = PicturesAndBars(); std::find(shown.begin(), shown.end(), watched) != shown.end()) {
             PopupWindowMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
             return true;
         }
@@ -544,7 +569,7 @@ void TmainFrm::PlaceControls()
 
 void TmainFrm::BindPictureEvents(bool mouseMoves)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{IM1, IM2, IM3, Shape1, Shape2, Shape3, Shape4}) {
+    for (QWidget* w : PicturesAndBars()) {
         w->removeEventFilter(this);
         w->setMouseTracking(mouseMoves);
         if (mouseMoves)

@@ -18,11 +18,15 @@
 
 #include <QTime>
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 #include <memory>
 #include <string>
 
+class QAbstractButton;
+class QLabel;
 class QMenu;
 class QTimer;
 class QShortcut;
@@ -108,6 +112,11 @@ private:
     template <class F> void Guarded(F&& handler);
     template <class F> auto Guard(F handler);
 
+    // The controls by kind, each list written once, in the panel's order of creation.
+    std::array<QLabel*, 12> Labels() const;
+    std::array<QAbstractButton*, 7> PanelButtons() const;
+    std::vector<QWidget*> PanelControls() const;       // TC, its tab bar and its 33 children
+    std::array<QWidget*, 7> PicturesAndBars() const;   // IM1..IM3, Shape1..Shape4
     QLineEdit* Edit(Field f) const;
     QCheckBox* Box(Check c) const;
     void SetLocked(bool locked);

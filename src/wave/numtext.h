@@ -24,10 +24,6 @@ struct Separators {
 const Separators& CurrentSeparators();
 void SetSeparators(Separators s);
 
-// The separators of the user's locale (LC_ALL, LC_NUMERIC, LANG): the first character of
-// the decimal point and of the grouping symbol; "." and "," where a setting cannot be
-// read as a character; an empty grouping symbol means no thousands separator.
-Separators LocaleSeparators();
 
 // The general format with 15 significant digits: "0", "3", "0.05", "3.49065850398866",
 // "1E15", "1.2E-5". Halves round away from zero; no text ever shows "-0". Never fails;

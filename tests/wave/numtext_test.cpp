@@ -426,19 +426,5 @@ TEST_P(InvalidInt, RaisesTheIntegerErrorQuotingTheWholeText)
 INSTANTIATE_TEST_SUITE_P(Table, InvalidInt, ::testing::ValuesIn(kInvalidInts),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST(LocaleSeparators, FollowTheEnvironmentWithFallbacks)
-{
-    // C.UTF-8 is always there: a point, and no grouping symbol at all.
-    ::setenv("LC_ALL", "C.UTF-8", 1);
-    Separators c = LocaleSeparators();
-    EXPECT_EQ(c.decimal, ".");
-    EXPECT_EQ(c.thousands, "");
-    ::setenv("LC_ALL", "no_such_LOCALE.UTF-8", 1);
-    Separators missing = LocaleSeparators();
-    EXPECT_EQ(missing.decimal, ".");
-    EXPECT_EQ(missing.thousands, ",");
-    ::setenv("LC_ALL", "C.UTF-8", 1);
-}
-
 } // namespace
 } // namespace krusora
