@@ -10,6 +10,7 @@
 #include "draw/background.h"
 #include "draw/frame.h"
 #include "draw/picture.h"
+#include "support/test_window.h"
 #include "wave/fields.h"
 #include "wave/numtext.h"
 #include "wave/wave.h"
@@ -25,32 +26,11 @@ namespace {
 
 using namespace krusora;
 
-class BenchWindow : public FormFields, public PictureSet {
-public:
-    BenchWindow(int w, int h) : w_(w), h_(h), im1_(w, h), im2_(w, h), im3_(w, h) {}
-    std::string Text(Field f) const override { return texts_.at(f); }
-    void SetText(Field f, const std::string& t) override { texts_[f] = t; }
-    bool Checked(Check) const override { return true; }
-    void SetChecked(Check, bool) override {}
-    int PictureWidth() const override { return w_; }
-    int PictureHeight() const override { return h_; }
-    Picture& IM1() override { return im1_; }
-    Picture& IM2() override { return im2_; }
-    Picture& IM3() override { return im3_; }
-
-    std::map<Field, std::string> texts_{{Field::X1, "0"}, {Field::X2, "50"}, {Field::CLOCK, "0"},
-                                        {Field::XSCALE, "10"}, {Field::YSCALE, "1"}};
-
-private:
-    int w_, h_;
-    Picture im1_, im2_, im3_;
-};
-
 void BM_Tick(benchmark::State& state)
 {
     const int w = static_cast<int>(state.range(0));
     const int h = static_cast<int>(state.range(1));
-    BenchWindow win(w, h);
+    test::TestWindow win(w, h);
     const TWave w1 = DefaultWave1();
     const TWave w2 = DefaultWave2();
     Canvas bg;
@@ -70,7 +50,7 @@ const Extreme kExtremes[] = {{"1e-17", "1", 3}, {"10", "1e-18", 3}, {"10", "1", 
 
 // A 4K window with one extreme case: the scales in their fields, wave 1's amplitude.
 struct ExtremeCase {
-    BenchWindow win{3840, 708};
+    test::TestWindow win{3840, 708};
     TWave w1 = DefaultWave1();
     TWave w2 = DefaultWave2();
     Extended xs, ys;
@@ -78,8 +58,8 @@ struct ExtremeCase {
     explicit ExtremeCase(benchmark::State& state)
     {
         const Extreme& c = kExtremes[state.range(0)];
-        win.texts_[Field::XSCALE] = c.xscale;
-        win.texts_[Field::YSCALE] = c.yscale;
+        win.Put(Field::XSCALE, c.xscale);
+        win.Put(Field::YSCALE, c.yscale);
         w1.Amp = c.amp1;
         xs = StrToFloat(c.xscale);
         ys = StrToFloat(c.yscale);

@@ -7,7 +7,7 @@
 #include "draw/background.h"
 #include "draw/frame.h"
 #include "fuzz_input.h"
-#include "support/fake_fields.h"
+#include "support/test_window.h"
 #include "wave/errors.h"
 #include "wave/numtext.h"
 
@@ -19,19 +19,6 @@
 namespace {
 
 using namespace krusora;
-
-class Window : public test::FakeFields, public PictureSet {
-public:
-    Window(int w, int h) : im1(w, h), im2(w, h), im3(w, h)
-    {
-        width = w;
-        height = h;
-    }
-    Picture& IM1() override { return im1; }
-    Picture& IM2() override { return im2; }
-    Picture& IM3() override { return im3; }
-    Picture im1, im2, im3;
-};
 
 Extended TakeReal(fuzz::Input& in)
 {
@@ -58,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Input in(data, size);
     const int w = 1 + in.Take<unsigned char>() % 200;
     const int h = 1 + in.Take<unsigned char>() % 120;
-    Window win(w, h);
+    test::TestWindow win(w, h);
     TWave w1, w2;
     for (TWave* wave : {&w1, &w2}) {
         wave->Amp = TakeReal(in);

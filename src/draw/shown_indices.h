@@ -12,6 +12,8 @@
 #include "wave/errors.h"
 
 #include <algorithm>
+#include <optional>
+#include <ranges>
 #include <cstdint>
 
 namespace krusora {
@@ -45,19 +47,22 @@ void ForShownIndices(std::int64_t N, IncreasingFn increasingFn, std::int64_t lo,
             return true;
         }
     };
-    std::int64_t firstBad = N + 1;
-    if (raises(N)) {
-        std::int64_t a = 1, b = N;   // raises(b) holds
-        while (a < b) {
-            const std::int64_t m = a + (b - a) / 2;
-            if (raises(m))
-                b = m;
-            else
-                a = m + 1;
-        }
-        firstBad = b;
-    }
-    const std::int64_t last = firstBad - 1;   // [1, last] raises nothing
+    // The first index of from..to at which pred, holding for a leading run of them, fails;
+    // none if it holds throughout. Bisected over offsets, so that no index past to is formed
+    // (to may be the largest 64-bit integer).
+    auto firstFailing = [](std::int64_t from, std::int64_t to, auto pred) -> std::optional<std::int64_t> {
+        if (from > to)
+            return std::nullopt;
+        const auto offsets = std::views::iota(std::int64_t{0}, to - from + 1);
+        const auto it = std::ranges::partition_point(offsets, [&](std::int64_t k) { return pred(from + k); });
+        if (it == offsets.end())
+            return std::nullopt;
+        return from + *it;
+    };
+    std::optional<std::int64_t> firstBad;
+    if (raises(N))
+        firstBad = firstFailing(1, N, [&](std::int64_t i) { return !raises(i); });
+    const std::int64_t last = firstBad ? *firstBad - 1 : N;   // [1, last] raises nothing
 
     // Coordinates before lo (in the direction of the loop) come first, beyond hi last.
     auto before = [&](std::int64_t i) {
@@ -68,31 +73,21 @@ void ForShownIndices(std::int64_t N, IncreasingFn increasingFn, std::int64_t lo,
         const std::int64_t c = coord(i);
         return increasing ? c > hi : c < lo;
     };
-    std::int64_t a = 1, b = last + 1;   // first index not before
-    while (a < b) {
-        const std::int64_t m = a + (b - a) / 2;
-        if (before(m))
-            a = m + 1;
-        else
-            b = m;
+    if (const auto first = firstFailing(1, last, before)) {
+        const auto past = firstFailing(*first, last, [&](std::int64_t i) { return !beyond(i); });
+        const std::int64_t lastShown = past ? *past - 1 : last;
+        if (lastShown >= *first) {
+            const std::int64_t count = lastShown - *first + 1;
+            const std::int64_t stride = count > kMaxShown ? (count - 1) / kMaxShown + 1 : 1;   // rounded up
+            for (std::int64_t i = *first;; i += stride) {
+                body(i);
+                if (lastShown - i < stride)
+                    break;
+            }
+        }
     }
-    const std::int64_t first = a;
-    a = first;
-    b = last + 1;   // first index beyond
-    while (a < b) {
-        const std::int64_t m = a + (b - a) / 2;
-        if (beyond(m))
-            b = m;
-        else
-            a = m + 1;
-    }
-    const std::int64_t end = a;   // shown: [first, end)
-    const std::int64_t count = end - first;
-    const std::int64_t stride = count > kMaxShown ? (count + kMaxShown - 1) / kMaxShown : 1;
-    for (std::int64_t i = first; i < end; i += stride)
-        body(i);
-    if (firstBad <= N)
-        body(firstBad);
+    if (firstBad)
+        body(*firstBad);
 }
 
 } // namespace krusora

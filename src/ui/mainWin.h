@@ -84,7 +84,8 @@ public:
     const TWave& WaveRecord(int index) const { return index == 0 ? Wave1 : Wave2; }
     std::int32_t ClockStepValue() const { return ClockStep; }
     std::int32_t HideStampValue() const { return HideStamp; }
-    QWidget* Control(const char* name) const;
+    // The controls themselves, for tests: a renamed control breaks their build.
+    const Ui::mainFrm& Controls() const { return *this; }
     // Whether the window system lets the program place its window (not so on Wayland): where
     // it does not, full screen is the compositor's full-screen window, and the hidden side
     // panel leaves a black area instead of moving the window. Read from the platform; tests

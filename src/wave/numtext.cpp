@@ -187,6 +187,17 @@ std::string NonFiniteText(Extended v)
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Both readers take leading blanks, then one optional sign; the index after them.
+std::size_t SkipBlanksAndSign(std::string_view s, bool& negative)
+{
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ')
+        ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    return i;
+}
+
 [[noreturn]] void InvalidFloat(std::string_view s)
 {
     throw EConvertError("'" + std::string(s) + "' is not a valid floating point value");
@@ -277,12 +288,8 @@ Extended StrToFloat(std::string_view s)
 {
     const std::string& dec = Current().decimal;
     const std::size_t n = s.size();
-    std::size_t i = 0;
-    while (i < n && s[i] == ' ')
-        ++i;
     bool negative = false;
-    if (i < n && (s[i] == '+' || s[i] == '-'))
-        negative = s[i++] == '-';
+    std::size_t i = SkipBlanksAndSign(s, negative);
 
     Significand sig;
     bool any = false;
@@ -344,12 +351,8 @@ Extended StrToFloat(std::string_view s)
 std::int32_t StrToInt(std::string_view s)
 {
     const std::size_t n = s.size();
-    std::size_t i = 0;
-    while (i < n && s[i] == ' ')
-        ++i;
     bool negative = false;
-    if (i < n && (s[i] == '+' || s[i] == '-'))
-        negative = s[i++] == '-';
+    std::size_t i = SkipBlanksAndSign(s, negative);
 
     std::size_t hexStart = 0;
     if (i < n && (s[i] == '$' || s[i] == 'x' || s[i] == 'X'))

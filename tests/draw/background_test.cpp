@@ -3,9 +3,10 @@
 // The background: axis, grid lines, labels, and where each failure stops it.
 
 #include "draw/background.h"
+#include "draw/frame.h"
 #include "reference.h"
 #include "support/separators.h"
-#include "test_window.h"
+#include "support/test_window.h"
 #include "wave/errors.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,18 @@ TEST_P(BackgroundFailure, StopsAtItsStepKeepingWhatWasDrawn)
 
 INSTANTIATE_TEST_SUITE_P(Table, BackgroundFailure, ::testing::ValuesIn(kFailures),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The largest grid count there is: X2 = 2^63 - 1 with a spacing of 1. Every index up to it
+// exists, the last line stands at column W, and nothing overflows on the way.
+TEST_F(BackgroundTest, TheLargestGridCountDrawsWithoutOverflow)
+{
+    win.Put(Field::X2, "9223372036854775807");
+    Canvas fast;
+    BuildBackground(fast, win, win.Wave1, win.Wave2, 1, 1);
+    FrameDrawer drawer;
+    drawer.DrawWaves(win, win, win.Wave1, win.Wave2, fast, 50);
+    EXPECT_EQ(win.Text(Field::CLOCK), "0.050");
+}
 
 TEST_F(BackgroundTest, EqualEndsAtZeroAreAnInvalidOperation)
 {

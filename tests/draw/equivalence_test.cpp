@@ -8,7 +8,7 @@
 #include "draw/screens.h"
 #include "reference.h"
 #include "support/separators.h"
-#include "test_window.h"
+#include "support/test_window.h"
 #include "wave/errors.h"
 #include "wave/numtext.h"
 

@@ -6,7 +6,7 @@
 #include "draw/frame.h"
 #include "draw/screens.h"
 #include "support/separators.h"
-#include "test_window.h"
+#include "support/test_window.h"
 #include "wave/errors.h"
 #include "wave/mapping.h"
 #include "wave/numtext.h"

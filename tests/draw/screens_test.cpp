@@ -4,7 +4,7 @@
 
 #include "draw/screens.h"
 #include "identity.h"
-#include "test_window.h"
+#include "support/test_window.h"
 
 #include <gtest/gtest.h>
 

@@ -24,6 +24,7 @@ namespace {
 struct AccessibilityTest : ::testing::Test {
     test::SeparatorGuard guard;
     TmainFrm w;
+    const Ui::mainFrm& ui = w.Controls();
 
     AccessibilityTest()
     {
@@ -36,13 +37,13 @@ struct AccessibilityTest : ::testing::Test {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(widget);
         return a ? a->text(t) : QString();
     }
-    QString name(const char* control) { return text(w.Control(control), QAccessible::Name); }
+    static QString name(QWidget* control) { return text(control, QAccessible::Name); }
 };
 
 TEST_F(AccessibilityTest, EveryControlOfThePanelHasANameOfItsOwn)
 {
     std::set<QString> names;
-    const QList<QWidget*> controls = w.Control("TC")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> controls = ui.TC->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     int named = 0;
     for (QWidget* c : controls) {
         if (!qobject_cast<QLineEdit*>(c) && !qobject_cast<QAbstractButton*>(c))
@@ -53,51 +54,51 @@ TEST_F(AccessibilityTest, EveryControlOfThePanelHasANameOfItsOwn)
         ++named;
     }
     EXPECT_EQ(named, 21);
-    EXPECT_EQ(name("X2"), "Rumsintervall, till");
-    EXPECT_EQ(name("YSCALE"), "Axelskala, y-axeln");
-    EXPECT_EQ(name("cbSuperN"), "Rita enskilda punkter, superponerad våg");
-    EXPECT_EQ(name("btnStartSim"), "Starta simulering");
+    EXPECT_EQ(name(ui.X2), "Rumsintervall, till");
+    EXPECT_EQ(name(ui.YSCALE), "Axelskala, y-axeln");
+    EXPECT_EQ(name(ui.cbSuperN), "Rita enskilda punkter, superponerad våg");
+    EXPECT_EQ(name(ui.btnStartSim), "Starta simulering");
 }
 
 TEST_F(AccessibilityTest, AWavesFieldsNameTheWaveTheTabShows)
 {
-    EXPECT_EQ(name("AMP"), "Amplitud, våg 1");
-    EXPECT_EQ(name("cbN"), "Rita enskilda punkter, våg 1");
-    qobject_cast<TTabControl*>(w.Control("TC"))->Tabs()->setCurrentIndex(1);
-    EXPECT_EQ(name("AMP"), "Amplitud, våg 2");
-    EXPECT_EQ(name("WAVENUM"), "Vågtal, våg 2");
-    EXPECT_EQ(name("cbN"), "Rita enskilda punkter, våg 2");
-    EXPECT_EQ(name("X1"), "Rumsintervall, från");
+    EXPECT_EQ(name(ui.AMP), "Amplitud, våg 1");
+    EXPECT_EQ(name(ui.cbN), "Rita enskilda punkter, våg 1");
+    ui.TC->Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(name(ui.AMP), "Amplitud, våg 2");
+    EXPECT_EQ(name(ui.WAVENUM), "Vågtal, våg 2");
+    EXPECT_EQ(name(ui.cbN), "Rita enskilda punkter, våg 2");
+    EXPECT_EQ(name(ui.X1), "Rumsintervall, från");
 }
 
 TEST_F(AccessibilityTest, PicturesAreNamedGraphicsAndDescribeTheMessageTheyShow)
 {
-    const char* pictures[] = {"IM1", "IM2", "IM3"};
+    QWidget* pictures[] = {ui.IM1, ui.IM2, ui.IM3};
     const char* names[] = {"Våg 1", "Våg 2", "Superposition"};
     for (int k = 0; k < 3; ++k) {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w.Control(pictures[k]));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(pictures[k]);
         ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->role(), QAccessible::Graphic) << pictures[k];
+        EXPECT_EQ(a->role(), QAccessible::Graphic) << names[k];
         EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(names[k]));
     }
-    EXPECT_EQ(text(w.Control("IM2"), QAccessible::Description),
+    EXPECT_EQ(text(ui.IM2, QAccessible::Description),
               QStringLiteral("KRUSORA 1.0.0.0 Copyright © 2026 Krusoras utvecklare krusora.se"));
 
     // An error appears: its text is the description, and it is announced.
     QSignalSpy announced(&w, &TmainFrm::MessageShown);
-    auto* period = qobject_cast<QLineEdit*>(w.Control("TIME"));
+    QLineEdit* period = ui.TIME;
     period->setText(QStringLiteral("0"));
     QTest::keyClick(period, Qt::Key_Return);
-    EXPECT_EQ(text(w.Control("IM2"), QAccessible::Description),
+    EXPECT_EQ(text(ui.IM2, QAccessible::Description),
               QStringLiteral("Ett fel har uppstått och åtgärden kunde inte slutföras. Returnerat undantag: "
                              "EZeroDivide Beskrivning: Floating point division by zero"));
     ASSERT_EQ(announced.size(), 1);
-    EXPECT_EQ(announced[0][0].toString(), text(w.Control("IM2"), QAccessible::Description));
+    EXPECT_EQ(announced[0][0].toString(), text(ui.IM2, QAccessible::Description));
 
     // Waves drawn: nothing to describe.
     period->setText(QStringLiteral("1.8"));
-    QTest::mouseClick(qobject_cast<QAbstractButton*>(w.Control("btnStartSim")), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return text(w.Control("IM2"), QAccessible::Description).isEmpty(); }, 5000));
+    QTest::mouseClick(ui.btnStartSim, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text(ui.IM2, QAccessible::Description).isEmpty(); }, 5000));
 }
 
 } // namespace

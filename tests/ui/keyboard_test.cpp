@@ -25,6 +25,7 @@ namespace {
 struct KeyboardTest : ::testing::Test {
     test::SeparatorGuard guard;
     TmainFrm w;
+    const Ui::mainFrm& ui = w.Controls();
     QTime now{10, 0, 0};
 
     KeyboardTest()
@@ -41,9 +42,6 @@ struct KeyboardTest : ::testing::Test {
                 top->close();
     }
 
-    QLineEdit* edit(const char* name) { return qobject_cast<QLineEdit*>(w.Control(name)); }
-    QCheckBox* box(const char* name) { return qobject_cast<QCheckBox*>(w.Control(name)); }
-    QPushButton* button(const char* name) { return qobject_cast<QPushButton*>(w.Control(name)); }
     QWidget* focus() { return QApplication::focusWidget(); }
 
     // A key press as the platform delivers it: to the focused control, not to a chosen one.
@@ -59,24 +57,23 @@ struct KeyboardTest : ::testing::Test {
         for (QChar c : text)
             press(Qt::Key(c.toUpper().unicode()), Qt::NoModifier, QString(c));
     }
-    void moveOver(const char* name)
+    static void moveOver(QWidget* target)
     {
-        QWidget* target = w.Control(name);
         QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), target->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(target, &move);
     }
     void hidePanel() { Q_EMIT w.PanelHiderTimerObject()->OnTimer(); }
     // An accelerator presses a button or box the way a click does, released a moment later.
-    bool released(const char* name)
+    static bool released(QAbstractButton* button)
     {
-        return QTest::qWaitFor([&] { return !qobject_cast<QAbstractButton*>(w.Control(name))->isDown(); }, 5000);
+        return QTest::qWaitFor([&] { return !button->isDown(); }, 5000);
     }
-    void accelerate(Qt::Key key, const char* letter, const char* pressed = nullptr)
+    void accelerate(Qt::Key key, const char* letter, QAbstractButton* pressed = nullptr)
     {
         press(key, Qt::AltModifier, QString::fromUtf8(letter));
         if (pressed) {
-            EXPECT_TRUE(qobject_cast<QAbstractButton*>(w.Control(pressed))->isDown()) << letter << " presses " << pressed;
+            EXPECT_TRUE(pressed->isDown()) << letter << " presses " << pressed->objectName().toStdString();
             EXPECT_TRUE(released(pressed));
         }
     }
@@ -84,46 +81,46 @@ struct KeyboardTest : ::testing::Test {
 
 TEST_F(KeyboardTest, AHiddenPanelTakesNoTypingAndGivesTheFocusBackWhenItReturns)
 {
-    edit("TIME")->setFocus();
+    ui.TIME->setFocus();
     hidePanel();
     ASSERT_FALSE(w.PanelShown());
-    EXPECT_FALSE(w.Control("TC")->isAncestorOf(focus())) << "the keyboard left the panel";
+    EXPECT_FALSE(ui.TC->isAncestorOf(focus())) << "the keyboard left the panel";
     type(QStringLiteral("0"));
     press(Qt::Key_Return);
     accelerate(Qt::Key_E, "e");   // accelerators of a hidden panel do nothing
     accelerate(Qt::Key_Adiaeresis, "ä");
-    EXPECT_FALSE(button("btnStartSim")->isDown());
-    EXPECT_FALSE(button("btnFullscreen")->isDown());
-    EXPECT_EQ(edit("TIME")->text(), "1.8");
+    EXPECT_FALSE(ui.btnStartSim->isDown());
+    EXPECT_FALSE(ui.btnFullscreen->isDown());
+    EXPECT_EQ(ui.TIME->text(), "1.8");
     EXPECT_FALSE(w.Running());
     EXPECT_FALSE(w.FullScreen());
 
     now = now.addSecs(1);
-    moveOver("IM2");
+    moveOver(ui.IM2);
     ASSERT_TRUE(w.PanelShown());
-    EXPECT_EQ(focus(), edit("TIME"));
+    EXPECT_EQ(focus(), ui.TIME);
 }
 
 TEST_F(KeyboardTest, AltWithALetterThatNoControlTakesTypesNothing)
 {
-    edit("PHASE")->setFocus();
+    ui.PHASE->setFocus();
     press(Qt::Key_Q, Qt::AltModifier, QStringLiteral("q"));
     press(Qt::Key_W, Qt::AltModifier, QStringLiteral("w"));
     press(Qt::Key_Odiaeresis, Qt::AltModifier, QStringLiteral("ö"));
-    EXPECT_EQ(edit("PHASE")->text(), "0");
+    EXPECT_EQ(ui.PHASE->text(), "0");
     press(Qt::Key_End);
     type(QStringLiteral("5"));
-    EXPECT_EQ(edit("PHASE")->text(), "05") << "plain typing still types";
+    EXPECT_EQ(ui.PHASE->text(), "05") << "plain typing still types";
 
     // After the first stop the start button's letter is U: Alt+E out of habit types no "e".
-    accelerate(Qt::Key_E, "e", "btnStartSim");
+    accelerate(Qt::Key_E, "e", ui.btnStartSim);
     ASSERT_TRUE(w.Running());
-    accelerate(Qt::Key_U, "u", "btnStartSim");
+    accelerate(Qt::Key_U, "u", ui.btnStartSim);
     ASSERT_FALSE(w.Running());
-    edit("PHASE")->setFocus();
+    ui.PHASE->setFocus();
     accelerate(Qt::Key_E, "e");
-    EXPECT_FALSE(button("btnStartSim")->isDown());
-    EXPECT_EQ(edit("PHASE")->text(), "05");
+    EXPECT_FALSE(ui.btnStartSim->isDown());
+    EXPECT_EQ(ui.PHASE->text(), "05");
 }
 
 TEST_F(KeyboardTest, SharedLettersActOnTheControlCreatedFirst)
@@ -131,44 +128,44 @@ TEST_F(KeyboardTest, SharedLettersActOnTheControlCreatedFirst)
     // D: Label11 focuses PERF; cbSuperN is left alone.
     for (int k = 0; k < 2; ++k) {
         accelerate(Qt::Key_D, "d");
-        EXPECT_EQ(focus(), edit("PERF"));
-        EXPECT_FALSE(box("cbSuperN")->isDown());
-        EXPECT_TRUE(box("cbSuperN")->isChecked());
+        EXPECT_EQ(focus(), ui.PERF);
+        EXPECT_FALSE(ui.cbSuperN->isDown());
+        EXPECT_TRUE(ui.cbSuperN->isChecked());
     }
 
     // U before the first start belongs to cbSUPER alone: it toggles.
-    accelerate(Qt::Key_U, "u", "cbSUPER");
-    EXPECT_FALSE(box("cbSUPER")->isChecked());
-    EXPECT_EQ(focus(), box("cbSUPER"));
-    accelerate(Qt::Key_U, "u", "cbSUPER");
-    EXPECT_TRUE(box("cbSUPER")->isChecked());
+    accelerate(Qt::Key_U, "u", ui.cbSUPER);
+    EXPECT_FALSE(ui.cbSUPER->isChecked());
+    EXPECT_EQ(focus(), ui.cbSUPER);
+    accelerate(Qt::Key_U, "u", ui.cbSUPER);
+    EXPECT_TRUE(ui.cbSUPER->isChecked());
 
     // Once started, U starts and stops the simulation every time.
-    accelerate(Qt::Key_E, "e", "btnStartSim");
+    accelerate(Qt::Key_E, "e", ui.btnStartSim);
     ASSERT_TRUE(w.Running());
     for (bool running : {false, true, false}) {
-        accelerate(Qt::Key_U, "u", "btnStartSim");
+        accelerate(Qt::Key_U, "u", ui.btnStartSim);
         EXPECT_EQ(w.Running(), running);
-        EXPECT_FALSE(box("cbSUPER")->isDown());
-        EXPECT_TRUE(box("cbSUPER")->isChecked());
+        EXPECT_FALSE(ui.cbSUPER->isDown());
+        EXPECT_TRUE(ui.cbSUPER->isChecked());
     }
     // The boxes keep their underlined letters.
-    EXPECT_EQ(box("cbSUPER")->text(), "Visa s&uperponerad våg");
-    EXPECT_EQ(box("cbSuperN")->text(), "Rita enskil&da punkter");
+    EXPECT_EQ(ui.cbSUPER->text(), "Visa s&uperponerad våg");
+    EXPECT_EQ(ui.cbSuperN->text(), "Rita enskil&da punkter");
 }
 
 TEST_F(KeyboardTest, NumbersWrittenByTheProgramShowFromTheirFirstCharacter)
 {
-    EXPECT_EQ(edit("INVLAMBDA")->text(), "0.0499999999999999");
-    EXPECT_EQ(edit("INVLAMBDA")->cursorPosition(), 0);
-    edit("WAVENUM")->setFocus();
-    edit("WAVENUM")->selectAll();
+    EXPECT_EQ(ui.INVLAMBDA->text(), "0.0499999999999999");
+    EXPECT_EQ(ui.INVLAMBDA->cursorPosition(), 0);
+    ui.WAVENUM->setFocus();
+    ui.WAVENUM->selectAll();
     type(QStringLiteral("-0.0007"));
     press(Qt::Key_Return);
-    EXPECT_EQ(edit("INVLAMBDA")->text(), "-0.000111408460164327");
-    EXPECT_EQ(edit("INVLAMBDA")->cursorPosition(), 0) << "the minus sign is in view";
-    EXPECT_EQ(edit("LAMBDA")->cursorPosition(), 0);
-    EXPECT_EQ(edit("WAVENUM")->cursorPosition(), 7) << "the typed field keeps its caret";
+    EXPECT_EQ(ui.INVLAMBDA->text(), "-0.000111408460164327");
+    EXPECT_EQ(ui.INVLAMBDA->cursorPosition(), 0) << "the minus sign is in view";
+    EXPECT_EQ(ui.LAMBDA->cursorPosition(), 0);
+    EXPECT_EQ(ui.WAVENUM->cursorPosition(), 7) << "the typed field keeps its caret";
 }
 
 TEST_F(KeyboardTest, SpaceStartsAndStopsWhereThePanelCannotBeReached)
@@ -176,20 +173,20 @@ TEST_F(KeyboardTest, SpaceStartsAndStopsWhereThePanelCannotBeReached)
     struct Row {
         const char* where;
         bool fullScreen, hidePanel;
-        const char* focused;
+        QWidget* focused;
     };
-    for (const Row& row : {Row{"full screen", true, false, nullptr}, Row{"full screen, Återställ focused", true, false, "btnRestore"},
+    for (const Row& row : {Row{"full screen", true, false, nullptr}, Row{"full screen, Återställ focused", true, false, ui.btnRestore},
                            Row{"panel hidden", false, true, nullptr}}) {
         if (row.fullScreen)
             press(Qt::Key_F11);
         if (row.hidePanel)
             hidePanel();
         if (row.focused)
-            w.Control(row.focused)->setFocus();
+            row.focused->setFocus();
         const bool before = w.Running();
         press(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
         EXPECT_EQ(w.Running(), !before) << row.where;
-        EXPECT_EQ(button("btnStartSim")->text(), before ? "Starta sim&ulering" : "Avbryt sim&ulering") << row.where;
+        EXPECT_EQ(ui.btnStartSim->text(), before ? "Starta sim&ulering" : "Avbryt sim&ulering") << row.where;
         EXPECT_EQ(w.FullScreen(), row.fullScreen) << row.where << ": Space never restores";
         press(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
         EXPECT_EQ(w.Running(), before) << row.where;
@@ -197,7 +194,7 @@ TEST_F(KeyboardTest, SpaceStartsAndStopsWhereThePanelCannotBeReached)
             press(Qt::Key_Escape);
         if (row.hidePanel) {
             now = now.addSecs(1);
-            moveOver("IM1");
+            moveOver(ui.IM1);
         }
         ASSERT_FALSE(w.FullScreen());
         ASSERT_TRUE(w.PanelShown());
@@ -206,18 +203,18 @@ TEST_F(KeyboardTest, SpaceStartsAndStopsWhereThePanelCannotBeReached)
 
 TEST_F(KeyboardTest, SpaceKeepsItsMeaningOnTheShownPanel)
 {
-    box("cbSHOW")->setFocus();
+    ui.cbSHOW->setFocus();
     press(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-    EXPECT_FALSE(box("cbSHOW")->isChecked());
+    EXPECT_FALSE(ui.cbSHOW->isChecked());
     EXPECT_FALSE(w.Running());
-    button("btnStartSim")->setFocus();
+    ui.btnStartSim->setFocus();
     press(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     EXPECT_TRUE(w.Running()) << "the focused button is pressed";
-    button("btnStartSim")->click();
-    edit("XSCALE")->setFocus();
-    edit("XSCALE")->setCursorPosition(2);
+    ui.btnStartSim->click();
+    ui.XSCALE->setFocus();
+    ui.XSCALE->setCursorPosition(2);
     press(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-    EXPECT_EQ(edit("XSCALE")->text(), "10 ");
+    EXPECT_EQ(ui.XSCALE->text(), "10 ");
 }
 
 TEST_F(KeyboardTest, F11SwitchesBetweenFullScreenAndRestored)
@@ -235,7 +232,7 @@ TEST_F(KeyboardTest, F11SwitchesBetweenFullScreenAndRestored)
 TEST_F(KeyboardTest, TypingKeepsThePanelAndTabOrF6BringsItBack)
 {
     TTimer* hider = w.PanelHiderTimerObject();
-    edit("CLOCK")->setFocus();
+    ui.CLOCK->setFocus();
     int periods = hider->PeriodsStarted();
     type(QStringLiteral("1"));
     EXPECT_GT(hider->PeriodsStarted(), periods) << "typing restarts the countdown";
@@ -247,15 +244,15 @@ TEST_F(KeyboardTest, TypingKeepsThePanelAndTabOrF6BringsItBack)
         press(key);
         EXPECT_TRUE(w.PanelShown()) << QKeySequence(key).toString().toStdString();
         EXPECT_EQ(w.width(), 1126);
-        EXPECT_EQ(focus(), edit("CLOCK")) << "back to the control that had the keyboard";
+        EXPECT_EQ(focus(), ui.CLOCK) << "back to the control that had the keyboard";
     }
     // With the panel shown, Tab moves on as usual.
     press(Qt::Key_Tab);
-    EXPECT_EQ(focus(), box("cbSHOW"));
+    EXPECT_EQ(focus(), ui.cbSHOW);
 
     // The mouse keeps its same-second rule.
     hidePanel();
-    moveOver("IM1");
+    moveOver(ui.IM1);
     EXPECT_FALSE(w.PanelShown());
 }
 
@@ -264,27 +261,28 @@ TEST_F(KeyboardTest, TheMenuKeyAndShiftF10OpenTheWindowMenuWhereNoFieldHasTheKey
     struct Row {
         Qt::Key key;
         Qt::KeyboardModifiers mods;
-        const char* focused;
+        QWidget* focused;
         bool opens;
     };
-    for (const Row& row : {Row{Qt::Key_Menu, Qt::NoModifier, "btnStartSim", true},
-                           Row{Qt::Key_F10, Qt::ShiftModifier, "cbSHOW", true},
+    for (const Row& row : {Row{Qt::Key_Menu, Qt::NoModifier, ui.btnStartSim, true},
+                           Row{Qt::Key_F10, Qt::ShiftModifier, ui.cbSHOW, true},
                            Row{Qt::Key_F10, Qt::ShiftModifier, nullptr, true},
-                           Row{Qt::Key_F10, Qt::NoModifier, "btnStartSim", false}}) {
+                           Row{Qt::Key_F10, Qt::NoModifier, ui.btnStartSim, false}}) {
         if (row.focused)
-            w.Control(row.focused)->setFocus();
+            row.focused->setFocus();
         else
             w.setFocus();
         press(row.key, row.mods);
-        EXPECT_EQ(w.WindowMenu()->isVisible(), row.opens) << (row.focused ? row.focused : "window");
+        EXPECT_EQ(w.WindowMenu()->isVisible(), row.opens)
+            << (row.focused ? row.focused->objectName().toStdString() : "window");
         if (row.opens) {
-            EXPECT_TRUE(w.Control("Panel1")->geometry().translated(w.mapToGlobal(QPoint(0, 0))).contains(w.WindowMenu()->pos()))
+            EXPECT_TRUE(ui.Panel1->geometry().translated(w.mapToGlobal(QPoint(0, 0))).contains(w.WindowMenu()->pos()))
                 << "over the pictures";
         }
         w.WindowMenu()->hide();
     }
     // A field keeps its own menu.
-    edit("AMP")->setFocus();
+    ui.AMP->setFocus();
     press(Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_FALSE(w.WindowMenu()->isVisible());
 }

@@ -7,6 +7,7 @@
 #include "draw/picture.h"
 #include "draw/screens.h"
 #include "support/separators.h"
+#include "support/test_window.h"
 #include "ui/mainWin.h"
 #include "ui/qttexts.h"
 #include "ui/tabcontrol.h"
@@ -34,6 +35,7 @@ namespace {
 struct WindowTest : ::testing::Test {
     test::SeparatorGuard guard;
     TmainFrm w;
+    const Ui::mainFrm& ui = w.Controls();
 
     WindowTest()
     {
@@ -42,24 +44,26 @@ struct WindowTest : ::testing::Test {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
     }
 
-    QLineEdit* edit(const char* name) { return qobject_cast<QLineEdit*>(w.Control(name)); }
-    QCheckBox* box(const char* name) { return qobject_cast<QCheckBox*>(w.Control(name)); }
-    QPushButton* button(const char* name) { return qobject_cast<QPushButton*>(w.Control(name)); }
-    TTabControl* tabs() { return qobject_cast<TTabControl*>(w.Control("TC")); }
-    std::string text(const char* name) { return edit(name)->text().toStdString(); }
-    void type(const char* name, const char* text)
+    TTabControl* tabs() { return ui.TC; }
+    static std::string text(const QLineEdit* field) { return field->text().toStdString(); }
+    static void type(QLineEdit* field, const char* text)
     {
-        edit(name)->selectAll();
-        QTest::keyClicks(edit(name), QString::fromUtf8(text));
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromUtf8(text));
     }
-    void enter(const char* name, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    static void enter(QLineEdit* field, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
-        QTest::keyClick(edit(name), Qt::Key_Return, mods);
+        QTest::keyClick(field, Qt::Key_Return, mods);
     }
-    void start() { QTest::mouseClick(button("btnStartSim"), Qt::LeftButton); }
+    // The eleven fields a running simulation locks.
+    std::vector<QLineEdit*> locked() const
+    {
+        return {ui.AMP, ui.TIME, ui.FREQ, ui.OMEGA, ui.LAMBDA, ui.INVLAMBDA, ui.WAVENUM, ui.PHASE, ui.X1, ui.X2, ui.CLOCK};
+    }
+    void start() { QTest::mouseClick(ui.btnStartSim, Qt::LeftButton); }
     bool ticked(const std::string& from)
     {
-        return QTest::qWaitFor([&] { return text("CLOCK") != from; }, 3000);
+        return QTest::qWaitFor([&] { return text(ui.CLOCK) != from; }, 3000);
     }
     // The white rows of a picture's surface in one column.
     std::vector<int> whiteRows(int picture, int column)
@@ -74,15 +78,9 @@ struct WindowTest : ::testing::Test {
     // The error screen for that error, as painted on pictures of the window's size.
     bool errorShown(const std::string& className, const std::string& message)
     {
-        struct Three : PictureSet {
-            Picture a, b, c;
-            Three(int w, int h) : a(w, h), b(w, h), c(w, h) {}
-            Picture& IM1() override { return a; }
-            Picture& IM2() override { return b; }
-            Picture& IM3() override { return c; }
-        } expected(w.PictureOf(2).Width(), w.PictureOf(2).Height());
+        test::TestWindow expected(w.PictureOf(2).Width(), w.PictureOf(2).Height());
         PaintError(expected, className, message);
-        return shot(2) == expected.b.Surface().Image() && shot(1) == expected.a.Surface().Image();
+        return shot(2) == expected.Shot(expected.im2) && shot(1) == expected.Shot(expected.im1);
     }
     bool errorShown(const char* badReal)
     {
@@ -91,19 +89,16 @@ struct WindowTest : ::testing::Test {
     QImage shot(int picture) { return w.PictureOf(picture).Surface().Image().copy(); }
 };
 
-constexpr const char* kLocked[] = {"AMP", "TIME", "FREQ", "OMEGA", "LAMBDA", "INVLAMBDA",
-                                   "WAVENUM", "PHASE", "X1", "X2", "CLOCK"};
-
 TEST_F(WindowTest, StartsWithWaveOneTheAboutScreenAndTheDesignLayout)
 {
-    const std::pair<const char*, const char*> fields[] = {
-        {"AMP", "3"}, {"TIME", "1.8"}, {"FREQ", "0.555555555555556"}, {"OMEGA", "3.49065850398866"},
-        {"LAMBDA", "20"}, {"INVLAMBDA", "0.0499999999999999"}, {"WAVENUM", "0.314159265358979"},
-        {"PHASE", "0"}, {"X1", "0"}, {"X2", "50"}, {"CLOCK", "0"}, {"PERF", "50"}, {"XSCALE", "10"},
-        {"YSCALE", "1"}};
-    for (auto [name, value] : fields)
-        EXPECT_EQ(text(name), value) << name;
-    EXPECT_EQ(button("btnStartSim")->text(), "Starta simul&ering");
+    const std::pair<QLineEdit*, const char*> fields[] = {
+        {ui.AMP, "3"}, {ui.TIME, "1.8"}, {ui.FREQ, "0.555555555555556"}, {ui.OMEGA, "3.49065850398866"},
+        {ui.LAMBDA, "20"}, {ui.INVLAMBDA, "0.0499999999999999"}, {ui.WAVENUM, "0.314159265358979"},
+        {ui.PHASE, "0"}, {ui.X1, "0"}, {ui.X2, "50"}, {ui.CLOCK, "0"}, {ui.PERF, "50"}, {ui.XSCALE, "10"},
+        {ui.YSCALE, "1"}};
+    for (auto [field, value] : fields)
+        EXPECT_EQ(text(field), value) << field->objectName().toStdString();
+    EXPECT_EQ(ui.btnStartSim->text(), "Starta simul&ering");
     EXPECT_EQ(tabs()->TabIndex(), 0);
     EXPECT_FALSE(w.Running());
     EXPECT_EQ(w.ClockStepValue(), 50);
@@ -113,17 +108,17 @@ TEST_F(WindowTest, StartsWithWaveOneTheAboutScreenAndTheDesignLayout)
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(w.Control("TC")->geometry(), QRect(0, 0, 193, 838));
-    EXPECT_EQ(w.Control("Panel1")->geometry(), QRect(193, 0, 933, 838));
-    const std::pair<const char*, QRect> stack[] = {
-        {"Shape4", {1, 1, 931, 9}},   {"IM1", {1, 10, 931, 268}},   {"Shape2", {1, 278, 931, 9}},
-        {"IM2", {1, 287, 931, 268}},  {"Shape1", {1, 555, 931, 9}}, {"IM3", {1, 564, 931, 268}},
-        {"Shape3", {1, 832, 931, 9}}};
-    for (auto [name, rect] : stack)
-        EXPECT_EQ(w.Control(name)->geometry(), rect) << name;
-    EXPECT_EQ(w.Control("AMP")->geometry(), QRect(16, 48, 121, 21));
-    EXPECT_EQ(w.Control("cbAutoHide")->geometry(), QRect(16, 800, 153, 17));
-    EXPECT_FALSE(w.Control("btnRestore")->isVisible());
+    EXPECT_EQ(ui.TC->geometry(), QRect(0, 0, 193, 838));
+    EXPECT_EQ(ui.Panel1->geometry(), QRect(193, 0, 933, 838));
+    const std::pair<QWidget*, QRect> stack[] = {
+        {ui.Shape4, {1, 1, 931, 9}},   {ui.IM1, {1, 10, 931, 268}},   {ui.Shape2, {1, 278, 931, 9}},
+        {ui.IM2, {1, 287, 931, 268}},  {ui.Shape1, {1, 555, 931, 9}}, {ui.IM3, {1, 564, 931, 268}},
+        {ui.Shape3, {1, 832, 931, 9}}};
+    for (auto [control, rect] : stack)
+        EXPECT_EQ(control->geometry(), rect) << control->objectName().toStdString();
+    EXPECT_EQ(ui.AMP->geometry(), QRect(16, 48, 121, 21));
+    EXPECT_EQ(ui.cbAutoHide->geometry(), QRect(16, 800, 153, 17));
+    EXPECT_FALSE(ui.btnRestore->isVisible());
 
     // The About screen: IM1 and IM3 black, three lines in IM2 on rows 113 to 155.
     const std::vector<int> rows = whiteRows(2, 465);
@@ -137,14 +132,15 @@ TEST_F(WindowTest, StartsWithWaveOneTheAboutScreenAndTheDesignLayout)
 
 TEST_F(WindowTest, TabMovesThroughTheSidePanelInItsOrder)
 {
-    const char* order[] = {"AMP", "TIME", "FREQ", "OMEGA", "LAMBDA", "INVLAMBDA", "WAVENUM", "PHASE",
-                           "X1", "X2", "CLOCK", "cbSHOW", "cbN", "XSCALE", "YSCALE", "cbSUPER",
-                           "cbSuperN", "btnStartSim", "btnFullscreen", "PERF", "cbAutoHide"};
-    w.Control("AMP")->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.Control("AMP"); }));
+    const QWidget* order[] = {ui.AMP,   ui.TIME,    ui.FREQ,     ui.OMEGA,       ui.LAMBDA,         ui.INVLAMBDA,
+                              ui.WAVENUM, ui.PHASE, ui.X1,       ui.X2,          ui.CLOCK,          ui.cbSHOW,
+                              ui.cbN,   ui.XSCALE,  ui.YSCALE,   ui.cbSUPER,     ui.cbSuperN,       ui.btnStartSim,
+                              ui.btnFullscreen, ui.PERF, ui.cbAutoHide};
+    ui.AMP->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == ui.AMP; }));
     for (std::size_t i = 1; i < std::size(order); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), w.Control(order[i])) << order[i];
+        EXPECT_EQ(QApplication::focusWidget(), order[i]) << order[i]->objectName().toStdString();
     }
 }
 
@@ -152,123 +148,123 @@ TEST_F(WindowTest, StartTicksAndStopLockTheFieldsAndKeepTheLastFrame)
 {
     start();
     EXPECT_TRUE(w.Running());
-    for (const char* name : kLocked)
-        EXPECT_FALSE(edit(name)->isEnabled()) << name;
-    EXPECT_TRUE(edit("XSCALE")->isEnabled());
-    EXPECT_TRUE(edit("PERF")->isEnabled());
-    EXPECT_EQ(button("btnStartSim")->text(), "Avbryt sim&ulering");
+    for (QLineEdit* field : locked())
+        EXPECT_FALSE(field->isEnabled()) << field->objectName().toStdString();
+    EXPECT_TRUE(ui.XSCALE->isEnabled());
+    EXPECT_TRUE(ui.PERF->isEnabled());
+    EXPECT_EQ(ui.btnStartSim->text(), "Avbryt sim&ulering");
     ASSERT_TRUE(ticked("0"));
     // Every tick moves the clock by 0.050.
-    const Extended t = StrToFloat(text("CLOCK"));
-    EXPECT_EQ(FloatToStrF(t, FloatFormat::Number, 10, 3), text("CLOCK"));
+    const Extended t = StrToFloat(text(ui.CLOCK));
+    EXPECT_EQ(FloatToStrF(t, FloatFormat::Number, 10, 3), text(ui.CLOCK));
     EXPECT_NEAR(static_cast<double>(t) / 0.05, std::round(static_cast<double>(t) / 0.05), 1e-9);
     EXPECT_FALSE(whiteRows(1, 100).empty());
 
     start();   // stop
     EXPECT_FALSE(w.Running());
-    for (const char* name : kLocked)
-        EXPECT_TRUE(edit(name)->isEnabled()) << name;
-    EXPECT_EQ(button("btnStartSim")->text(), "Starta sim&ulering");
-    const std::string clock = text("CLOCK");
+    for (QLineEdit* field : locked())
+        EXPECT_TRUE(field->isEnabled()) << field->objectName().toStdString();
+    EXPECT_EQ(ui.btnStartSim->text(), "Starta sim&ulering");
+    const std::string clock = text(ui.CLOCK);
     EXPECT_EQ(w.WaveUpdaterTimer()->RemainingTime(), -1) << "no tick is coming";
     QApplication::processEvents();
-    EXPECT_EQ(text("CLOCK"), clock);
+    EXPECT_EQ(text(ui.CLOCK), clock);
 
     // The next start continues from the edited clock and builds a new background.
-    type("CLOCK", "100");
-    type("YSCALE", "2");
+    type(ui.CLOCK, "100");
+    type(ui.YSCALE, "2");
     start();
     ASSERT_TRUE(ticked("100"));
-    EXPECT_GT(StrToFloat(text("CLOCK")), 100);
+    EXPECT_GT(StrToFloat(text(ui.CLOCK)), 100);
     EXPECT_EQ(w.PictureOf(1).Surface().Pixel(300, 107), w.PictureOf(1).Surface().Pixel(300, 106))
         << "no grid line for y = 1 with a y scale of 2";
 }
 
 TEST_F(WindowTest, FirstStartCapturesWaveOneAndKeepsWaveTwoAtFullPrecision)
 {
-    type("TIME", "2");   // typed, not converted
+    type(ui.TIME, "2");   // typed, not converted
     start();
     EXPECT_EQ(w.WaveRecord(0).Omega, 3.49065850398866L);
     EXPECT_EQ(w.WaveRecord(1).Omega, DefaultWave2().Omega);
-    EXPECT_EQ(text("TIME"), "2");
+    EXPECT_EQ(text(ui.TIME), "2");
 }
 
 TEST_F(WindowTest, ATabSwitchStoresTheWaveLeftAndShowsTheOther)
 {
     tabs()->Tabs()->setCurrentIndex(1);
-    EXPECT_EQ(text("AMP"), "2");
-    EXPECT_EQ(text("FREQ"), "0.714285714285715");
-    EXPECT_EQ(text("PHASE"), "3.14159265358979");
-    QTest::mouseClick(box("cbSHOW"), Qt::LeftButton, {}, QPoint(5, 8));
+    EXPECT_EQ(text(ui.AMP), "2");
+    EXPECT_EQ(text(ui.FREQ), "0.714285714285715");
+    EXPECT_EQ(text(ui.PHASE), "3.14159265358979");
+    QTest::mouseClick(ui.cbSHOW, Qt::LeftButton, {}, QPoint(5, 8));
     EXPECT_FALSE(w.WaveRecord(1).Show);
     EXPECT_TRUE(w.WaveRecord(0).Show);
     tabs()->Tabs()->setCurrentIndex(0);
-    EXPECT_EQ(text("AMP"), "3");
-    EXPECT_TRUE(box("cbSHOW")->isChecked());
+    EXPECT_EQ(text(ui.AMP), "3");
+    EXPECT_TRUE(ui.cbSHOW->isChecked());
     EXPECT_EQ(w.WaveRecord(1).Omega, 4.48798950512828L);   // rounded through its text
 
     // While running the switch goes on and rewrites the locked fields.
     start();
     tabs()->Tabs()->setCurrentIndex(1);
     EXPECT_TRUE(w.Running());
-    EXPECT_EQ(text("AMP"), "2");
-    EXPECT_FALSE(box("cbSHOW")->isChecked());
+    EXPECT_EQ(text(ui.AMP), "2");
+    EXPECT_FALSE(ui.cbSHOW->isChecked());
 }
 
 TEST_F(WindowTest, AFailingCaptureLeavesTheFieldsOfTheWaveLeft)
 {
-    type("AMP", "tre");
+    type(ui.AMP, "tre");
     tabs()->Tabs()->setCurrentIndex(1);
     EXPECT_EQ(tabs()->TabIndex(), 1);
-    EXPECT_EQ(text("AMP"), "tre");
-    EXPECT_EQ(text("TIME"), "1.8");
+    EXPECT_EQ(text(ui.AMP), "tre");
+    EXPECT_EQ(text(ui.TIME), "1.8");
     EXPECT_TRUE(errorShown("tre"));
 }
 
 TEST_F(WindowTest, AFailingFillLeavesTheFieldsItDidNotReach)
 {
     tabs()->Tabs()->setCurrentIndex(1);
-    type("OMEGA", "0");   // no Enter
+    type(ui.OMEGA, "0");   // no Enter
     tabs()->Tabs()->setCurrentIndex(0);
     tabs()->Tabs()->setCurrentIndex(1);
     EXPECT_TRUE(errorShown("EZeroDivide", "Floating point division by zero"));
-    EXPECT_EQ(text("AMP"), "2");
-    EXPECT_EQ(text("OMEGA"), "0");
-    EXPECT_EQ(text("TIME"), "1.8");   // still wave 1
-    EXPECT_EQ(text("LAMBDA"), "20");
+    EXPECT_EQ(text(ui.AMP), "2");
+    EXPECT_EQ(text(ui.OMEGA), "0");
+    EXPECT_EQ(text(ui.TIME), "1.8");   // still wave 1
+    EXPECT_EQ(text(ui.LAMBDA), "20");
 }
 
 TEST_F(WindowTest, UpdateIntervalZeroPausesTicksAndBackspaceStopsWithTheIntegerError)
 {
     start();
     ASSERT_TRUE(ticked("0"));
-    type("PERF", "0");
+    type(ui.PERF, "0");
     EXPECT_EQ(w.ClockStepValue(), 0);
-    const std::string clock = text("CLOCK");
+    const std::string clock = text(ui.CLOCK);
     EXPECT_EQ(w.WaveUpdaterTimer()->RemainingTime(), -1) << "no tick is coming";
     EXPECT_TRUE(w.Running());
-    EXPECT_EQ(button("btnStartSim")->text(), "Avbryt sim&ulering");
+    EXPECT_EQ(ui.btnStartSim->text(), "Avbryt sim&ulering");
 
-    QTest::keyClick(edit("PERF"), Qt::Key_End);
-    QTest::keyClicks(edit("PERF"), "5");
-    EXPECT_EQ(text("PERF"), "05");
+    QTest::keyClick(ui.PERF, Qt::Key_End);
+    QTest::keyClicks(ui.PERF, "5");
+    EXPECT_EQ(text(ui.PERF), "05");
     EXPECT_EQ(w.WaveUpdaterTimer()->Interval(), 5u);
     EXPECT_EQ(w.ClockStepValue(), 5);
     ASSERT_TRUE(ticked(clock));
 
-    QTest::keyClick(edit("PERF"), Qt::Key_Backspace);
-    QTest::keyClick(edit("PERF"), Qt::Key_Backspace);
-    EXPECT_EQ(text("PERF"), "");
+    QTest::keyClick(ui.PERF, Qt::Key_Backspace);
+    QTest::keyClick(ui.PERF, Qt::Key_Backspace);
+    EXPECT_EQ(text(ui.PERF), "");
     EXPECT_FALSE(w.Running());
     EXPECT_TRUE(errorShown("EConvertError", "'' is not a valid integer value"));
     EXPECT_EQ(w.ClockStepValue(), 0);   // "0" was the last value that read
-    for (const char* name : kLocked)
-        EXPECT_TRUE(edit(name)->isEnabled()) << name;
+    for (QLineEdit* field : locked())
+        EXPECT_TRUE(field->isEnabled()) << field->objectName().toStdString();
 }
 
 TEST_F(WindowTest, ANegativeIntervalIsRefused)
 {
-    type("PERF", "-5");
+    type(ui.PERF, "-5");
     EXPECT_EQ(w.ClockStepValue(), 50);
     EXPECT_TRUE(errorShown("EConvertError", "'-5' is not a valid integer value"));
     EXPECT_EQ(w.WaveUpdaterTimer()->Interval(), 10u);
@@ -276,19 +272,19 @@ TEST_F(WindowTest, ANegativeIntervalIsRefused)
 
 TEST_F(WindowTest, EnterConvertsWithAnyModifiersButNotInTheAmplitude)
 {
-    type("TIME", "2");
-    enter("TIME");
-    EXPECT_EQ(text("FREQ"), "0.5");
-    EXPECT_EQ(text("OMEGA"), "3.14159265358979");
-    type("LAMBDA", "10");
-    enter("LAMBDA", Qt::ControlModifier);
-    EXPECT_EQ(text("INVLAMBDA"), "0.1");
-    QTest::keyClick(edit("OMEGA"), Qt::Key_Enter, Qt::KeypadModifier);   // the keypad's Enter
-    EXPECT_EQ(text("TIME"), "2");
-    type("AMP", "7");
-    enter("AMP");
-    EXPECT_EQ(text("AMP"), "7");
-    EXPECT_EQ(text("TIME"), "2");
+    type(ui.TIME, "2");
+    enter(ui.TIME);
+    EXPECT_EQ(text(ui.FREQ), "0.5");
+    EXPECT_EQ(text(ui.OMEGA), "3.14159265358979");
+    type(ui.LAMBDA, "10");
+    enter(ui.LAMBDA, Qt::ControlModifier);
+    EXPECT_EQ(text(ui.INVLAMBDA), "0.1");
+    QTest::keyClick(ui.OMEGA, Qt::Key_Enter, Qt::KeypadModifier);   // the keypad's Enter
+    EXPECT_EQ(text(ui.TIME), "2");
+    type(ui.AMP, "7");
+    enter(ui.AMP);
+    EXPECT_EQ(text(ui.AMP), "7");
+    EXPECT_EQ(text(ui.TIME), "2");
     EXPECT_EQ(w.WaveRecord(0).Amp, 3);   // nothing is captured by a conversion
 }
 
@@ -308,14 +304,14 @@ TEST_F(WindowTest, ALongPasteIsTakenWholeAndReadAsTyped)
 {
     // 99 998 zeros and "10": a scale of 10, as long as nothing of it is cut.
     const QString scale = QString(99998, QLatin1Char('0')) + QStringLiteral("10");
-    edit("XSCALE")->selectAll();
-    edit("XSCALE")->insert(scale);   // what a paste does
-    EXPECT_EQ(edit("XSCALE")->text().size(), scale.size());
-    for (const char* name : {"AMP", "X1", "CLOCK"}) {
-        const QString typed = QString(40000, QLatin1Char('0')) + edit(name)->text();   // same value
-        edit(name)->selectAll();
-        edit(name)->insert(typed);
-        EXPECT_EQ(edit(name)->text(), typed) << name;
+    ui.XSCALE->selectAll();
+    ui.XSCALE->insert(scale);   // what a paste does
+    EXPECT_EQ(ui.XSCALE->text().size(), scale.size());
+    for (QLineEdit* field : {ui.AMP, ui.X1, ui.CLOCK}) {
+        const QString typed = QString(40000, QLatin1Char('0')) + field->text();   // same value
+        field->selectAll();
+        field->insert(typed);
+        EXPECT_EQ(field->text(), typed) << field->objectName().toStdString();
     }
     start();
     EXPECT_TRUE(w.Running()) << "the scale reads as 10, no division error";
@@ -323,25 +319,25 @@ TEST_F(WindowTest, ALongPasteIsTakenWholeAndReadAsTyped)
 
 TEST_F(WindowTest, AnErrorWhileStoppedShowsOnlyTheErrorScreen)
 {
-    type("TIME", "0");
-    enter("TIME");
+    type(ui.TIME, "0");
+    enter(ui.TIME);
     EXPECT_TRUE(errorShown("EZeroDivide", "Floating point division by zero"));
     EXPECT_FALSE(w.Running());
-    EXPECT_EQ(text("FREQ"), "0.555555555555556");
+    EXPECT_EQ(text(ui.FREQ), "0.555555555555556");
     for (QWidget* top : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<QDialog*>(top) && top->isVisible()) << "no dialog boxes";
 }
 
 TEST_F(WindowTest, AFailedStartUnlocksTheFieldsAgain)
 {
-    type("YSCALE", "0");
+    type(ui.YSCALE, "0");
     start();
     EXPECT_FALSE(w.Running());
     EXPECT_TRUE(errorShown("EZeroDivide", "Floating point division by zero"));
-    for (const char* name : kLocked)
-        EXPECT_TRUE(edit(name)->isEnabled()) << name;
-    EXPECT_EQ(button("btnStartSim")->text(), "Starta simul&ering");
-    type("YSCALE", "1");
+    for (QLineEdit* field : locked())
+        EXPECT_TRUE(field->isEnabled()) << field->objectName().toStdString();
+    EXPECT_EQ(ui.btnStartSim->text(), "Starta simul&ering");
+    type(ui.YSCALE, "1");
     start();
     EXPECT_TRUE(w.Running());
 }
@@ -357,8 +353,8 @@ TEST_F(WindowTest, AboutFromTheWindowMenuStopsARunningSimulation)
     ASSERT_NE(about, nullptr);
     about->trigger();
     EXPECT_FALSE(w.Running());
-    EXPECT_EQ(button("btnStartSim")->text(), "Starta sim&ulering");
-    EXPECT_TRUE(edit("AMP")->isEnabled());
+    EXPECT_EQ(ui.btnStartSim->text(), "Starta sim&ulering");
+    EXPECT_TRUE(ui.AMP->isEnabled());
     EXPECT_FALSE(whiteRows(2, 465).empty());
     EXPECT_TRUE(whiteRows(1, 100).empty());
     about->trigger();   // stopped: only the screen again
@@ -367,12 +363,12 @@ TEST_F(WindowTest, AboutFromTheWindowMenuStopsARunningSimulation)
 
 TEST_F(WindowTest, ARightClickOnAPictureOpensTheWindowMenuButNotOnAField)
 {
-    QContextMenuEvent onPicture(QContextMenuEvent::Mouse, QPoint(10, 10), w.Control("IM2")->mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(w.Control("IM2"), &onPicture);
+    QContextMenuEvent onPicture(QContextMenuEvent::Mouse, QPoint(10, 10), ui.IM2->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(ui.IM2, &onPicture);
     EXPECT_TRUE(w.WindowMenu()->isVisible());
     w.WindowMenu()->hide();
-    QContextMenuEvent onField(QContextMenuEvent::Mouse, QPoint(5, 5), w.Control("AMP")->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(w.Control("AMP"), &onField);
+    QContextMenuEvent onField(QContextMenuEvent::Mouse, QPoint(5, 5), ui.AMP->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(ui.AMP, &onField);
     EXPECT_FALSE(w.WindowMenu()->isVisible());
     for (QWidget* top : QApplication::topLevelWidgets())   // the field's own menu instead
         if (qobject_cast<QMenu*>(top) && top->isVisible())
@@ -383,7 +379,7 @@ TEST_F(WindowTest, AnErrorWhileRunningStopsTheSimulation)
 {
     start();
     ASSERT_TRUE(ticked("0"));
-    type("XSCALE", "x");
+    type(ui.XSCALE, "x");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Running(); }, 3000));
     EXPECT_TRUE(errorShown("x"));
     EXPECT_EQ(w.WaveUpdaterTimer()->RemainingTime(), -1) << "no tick draws over the error";
@@ -392,9 +388,9 @@ TEST_F(WindowTest, AnErrorWhileRunningStopsTheSimulation)
 TEST_F(WindowTest, AcceleratorsReachTheirControlsAndSharedLettersDoNotHang)
 {
     QTest::keyClick(&w, Qt::Key_A, Qt::AltModifier);
-    EXPECT_EQ(QApplication::focusWidget(), w.Control("AMP"));
+    EXPECT_EQ(QApplication::focusWidget(), ui.AMP);
     QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
-    EXPECT_EQ(QApplication::focusWidget(), w.Control("OMEGA"));
+    EXPECT_EQ(QApplication::focusWidget(), ui.OMEGA);
     QTest::keyClick(&w, Qt::Key_D, Qt::AltModifier);   // Label11 and cbSuperN share D
     QTest::keyClick(&w, Qt::Key_D, Qt::AltModifier);
     QTest::keyClick(&w, Qt::Key_E, Qt::AltModifier);
@@ -412,7 +408,7 @@ TEST_F(WindowTest, TheRunningWindowShowsTheThreeCurvesOnTheirGrids)
     start();
     const QImage grab = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (int k = 1; k <= 3; ++k) {
-        const QPoint origin = w.Control(k == 1 ? "IM1" : k == 2 ? "IM2" : "IM3")->mapTo(&w, QPoint(0, 0));
+        const QPoint origin = (k == 1 ? ui.IM1 : k == 2 ? ui.IM2 : ui.IM3)->mapTo(&w, QPoint(0, 0));
         const QImage surface = shot(k);
         EXPECT_TRUE(grab.copy(QRect(origin, surface.size())) == surface) << "picture " << k;
         int white = 0;

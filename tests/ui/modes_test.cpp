@@ -25,6 +25,7 @@ namespace {
 struct ModesTest : ::testing::Test {
     test::SeparatorGuard guard;
     TmainFrm w;
+    const Ui::mainFrm& ui = w.Controls();
     QSize screen = QGuiApplication::primaryScreen()->size();
 
     ModesTest()
@@ -33,12 +34,10 @@ struct ModesTest : ::testing::Test {
         QApplication::setActiveWindow(&w);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
     }
-    QWidget* c(const char* name) { return w.Control(name); }
-    void click(const char* name) { QTest::mouseClick(qobject_cast<QPushButton*>(c(name)), Qt::LeftButton); }
+    static void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void escape() { QTest::keyClick(&w, Qt::Key_Escape); }
-    void moveOver(const char* name)
+    static void moveOver(QWidget* target)
     {
-        QWidget* target = c(name);
         QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), target->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(target, &move);
@@ -56,23 +55,23 @@ struct ModesTest : ::testing::Test {
 
 TEST_F(ModesTest, FullScreenWhileStoppedRunsWithScreenWidePictures)
 {
-    click("btnFullscreen");
+    click(ui.btnFullscreen);
     EXPECT_TRUE(w.FullScreen());
     EXPECT_TRUE(w.Running());
-    EXPECT_EQ(qobject_cast<QPushButton*>(c("btnStartSim"))->text(), "Avbryt sim&ulering");
+    EXPECT_EQ(ui.btnStartSim->text(), "Avbryt sim&ulering");
     EXPECT_EQ(w.geometry(), QRect(-1, -1, screen.width() + 2, screen.height() + 2));
-    EXPECT_FALSE(c("TC")->isVisible());
-    EXPECT_TRUE(c("btnRestore")->isVisible());
-    EXPECT_EQ(c("btnRestore")->geometry(), QRect(screen.width() + 2 - 11 - 75, 8, 75, 25));
+    EXPECT_FALSE(ui.TC->isVisible());
+    EXPECT_TRUE(ui.btnRestore->isVisible());
+    EXPECT_EQ(ui.btnRestore->geometry(), QRect(screen.width() + 2 - 11 - 75, 8, 75, 25));
     EXPECT_FALSE(w.PanelHiderTimerObject()->Enabled());
     const int h = (screen.height() + 2 - 4 * 9) / 3;
     EXPECT_EQ(w.PictureOf(1).Width(), screen.width());
     EXPECT_EQ(w.PictureOf(1).Height(), h);
     // Bars and pictures from the top: Shape1, IM1, Shape2, IM2, Shape3, IM3, Shape4.
     int top = 1;
-    for (const char* name : {"Shape1", "IM1", "Shape2", "IM2", "Shape3", "IM3", "Shape4"}) {
-        EXPECT_EQ(c(name)->y(), top) << name;
-        top += c(name)->height();
+    for (QWidget* control : std::initializer_list<QWidget*>{ui.Shape1, ui.IM1, ui.Shape2, ui.IM2, ui.Shape3, ui.IM3, ui.Shape4}) {
+        EXPECT_EQ(control->y(), top) << control->objectName().toStdString();
+        top += control->height();
     }
     EXPECT_EQ(w.AboutEntries(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return whiteIn(1); }, 3000));
@@ -81,22 +80,22 @@ TEST_F(ModesTest, FullScreenWhileStoppedRunsWithScreenWidePictures)
 TEST_F(ModesTest, EscapeRestoresAndEachSwitchMakesNewPictures)
 {
     // Pictures are destroyed and made anew: a guarded pointer to the old one goes null.
-    QPointer<QWidget> first = c("IM1");
-    click("btnFullscreen");
-    QPointer<QWidget> second = c("IM1");
+    QPointer<QWidget> first = ui.IM1;
+    click(ui.btnFullscreen);
+    QPointer<QWidget> second = ui.IM1;
     EXPECT_TRUE(first.isNull());
     ASSERT_FALSE(second.isNull());
     escape();
     EXPECT_FALSE(w.FullScreen());
     EXPECT_TRUE(w.Running());
-    EXPECT_TRUE(c("TC")->isVisible());
-    EXPECT_FALSE(c("btnRestore")->isVisible());
+    EXPECT_TRUE(ui.TC->isVisible());
+    EXPECT_FALSE(ui.btnRestore->isVisible());
     EXPECT_EQ(w.size(), QSize(1126, 838));
     EXPECT_EQ(w.PictureOf(1).Width(), 931);
     EXPECT_EQ(w.PictureOf(1).Height(), 267);
     EXPECT_TRUE(second.isNull());
     EXPECT_TRUE(w.PanelHiderTimerObject()->Enabled());
-    click("btnFullscreen");
+    click(ui.btnFullscreen);
     escape();
     EXPECT_EQ(w.AboutEntries(), 1);
     escape();   // nothing in the restored mode
@@ -106,8 +105,8 @@ TEST_F(ModesTest, EscapeRestoresAndEachSwitchMakesNewPictures)
 
 TEST_F(ModesTest, FullScreenWithAnUnreadableAmplitudeShowsTheErrorInTheNewPictures)
 {
-    qobject_cast<QLineEdit*>(c("AMP"))->setText("3,0");
-    click("btnFullscreen");
+    ui.AMP->setText("3,0");
+    click(ui.btnFullscreen);
     EXPECT_TRUE(w.FullScreen());
     EXPECT_FALSE(w.Running());
     EXPECT_TRUE(whiteIn(2));
@@ -121,15 +120,15 @@ TEST_F(ModesTest, FullScreenWithAnUnreadableAmplitudeShowsTheErrorInTheNewPictur
 
 TEST_F(ModesTest, TheClockGoesOnAcrossASwitch)
 {
-    click("btnStartSim");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<QLineEdit*>(c("CLOCK"))->text() != "0"; }, 3000));
-    click("btnFullscreen");
-    const double clock = qobject_cast<QLineEdit*>(c("CLOCK"))->text().toDouble();
+    click(ui.btnStartSim);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.CLOCK->text() != "0"; }, 3000));
+    click(ui.btnFullscreen);
+    const double clock = ui.CLOCK->text().toDouble();
     EXPECT_GT(clock, 0);
     EXPECT_TRUE(w.Running()) << "full screen while running: it runs on";
     escape();
     EXPECT_TRUE(w.Running());
-    EXPECT_GE(qobject_cast<QLineEdit*>(c("CLOCK"))->text().toDouble(), clock);
+    EXPECT_GE(ui.CLOCK->text().toDouble(), clock);
 }
 
 TEST_F(ModesTest, ThePanelHidesNarrowingTheWindowAndComesBackOnAPictureInALaterSecond)
@@ -137,23 +136,23 @@ TEST_F(ModesTest, ThePanelHidesNarrowingTheWindowAndComesBackOnAPictureInALaterS
     QTime now(10, 20, 30);
     w.SetTimeOfDay([&] { return now; });
     const QPoint at = w.pos();
-    const QPoint picture = c("Panel1")->mapToGlobal(QPoint(0, 0));
+    const QPoint picture = ui.Panel1->mapToGlobal(QPoint(0, 0));
     Q_EMIT w.PanelHiderTimerObject()->OnTimer();   // the countdown ran out
     EXPECT_EQ(w.HideStampValue(), 2030);
-    EXPECT_FALSE(c("TC")->isVisible());
+    EXPECT_FALSE(ui.TC->isVisible());
     EXPECT_EQ(w.width(), 1126 - 193);
     EXPECT_EQ(w.pos(), at + QPoint(193, 0));
-    EXPECT_EQ(c("Panel1")->mapToGlobal(QPoint(0, 0)), picture) << "the pictures stay where they were";
+    EXPECT_EQ(ui.Panel1->mapToGlobal(QPoint(0, 0)), picture) << "the pictures stay where they were";
     EXPECT_TRUE(w.PanelHiderTimerObject()->Enabled()) << "the timer is left running";
 
     now = now.addMSecs(999);
-    moveOver("IM2");   // the same second: stays hidden
-    EXPECT_FALSE(c("TC")->isVisible());
+    moveOver(ui.IM2);   // the same second: stays hidden
+    EXPECT_FALSE(ui.TC->isVisible());
     now = now.addMSecs(1);
-    moveOver("Panel1");   // the bevel does not count
-    EXPECT_FALSE(c("TC")->isVisible());
-    moveOver("IM2");
-    EXPECT_TRUE(c("TC")->isVisible());
+    moveOver(ui.Panel1);   // the bevel does not count
+    EXPECT_FALSE(ui.TC->isVisible());
+    moveOver(ui.IM2);
+    EXPECT_TRUE(ui.TC->isVisible());
     EXPECT_EQ(w.width(), 1126);
     EXPECT_EQ(w.pos(), at);
 }
@@ -165,44 +164,45 @@ TEST_F(ModesTest, TheStampIsMinuteAndSecondOfTheHideSoAnHourLaterTheSameSecondSt
     w.PanelHiderTimer();
     EXPECT_EQ(w.HideStampValue(), 5959);
     now = QTime(0, 59, 59);   // the hour is not part of the stamp
-    moveOver("IM1");
-    EXPECT_FALSE(c("TC")->isVisible());
+    moveOver(ui.IM1);
+    EXPECT_FALSE(ui.TC->isVisible());
     now = QTime(1, 0, 0);
-    moveOver("IM1");
-    EXPECT_TRUE(c("TC")->isVisible());
+    moveOver(ui.IM1);
+    EXPECT_TRUE(ui.TC->isVisible());
 }
 
 TEST_F(ModesTest, BoundMovesRestartTheCountdownAndUnboundOnesDoNot)
 {
     TTimer* hider = w.PanelHiderTimerObject();
     struct Row {
-        const char* over;
+        QWidget* over;
         bool restarts;
     };
-    for (const Row& row : {Row{"XSCALE", true}, Row{"Label7", true}, Row{"TC", true}, Row{"Shape2", true},
-                           Row{"IM3", true}, Row{"Panel1", false}, Row{"btnRestore", false}}) {
+    for (const Row& row : {Row{ui.XSCALE, true}, Row{ui.Label7, true}, Row{ui.TC, true}, Row{ui.Shape2, true},
+                           Row{ui.IM3, true}, Row{ui.Panel1, false}, Row{ui.btnRestore, false}}) {
         const int before = hider->PeriodsStarted();
         moveOver(row.over);
-        EXPECT_EQ(hider->PeriodsStarted() > before, row.restarts) << row.over;
-        EXPECT_TRUE(hider->Enabled()) << row.over;
+        const std::string name = row.over->objectName().toStdString();
+        EXPECT_EQ(hider->PeriodsStarted() > before, row.restarts) << name;
+        EXPECT_TRUE(hider->Enabled()) << name;
     }
 }
 
 TEST_F(ModesTest, AutoHideOffKeepsThePanelAndNothingActsInFullScreen)
 {
-    QTest::mouseClick(c("cbAutoHide"), Qt::LeftButton, {}, QPoint(5, 8));
+    QTest::mouseClick(ui.cbAutoHide, Qt::LeftButton, {}, QPoint(5, 8));
     Q_EMIT w.PanelHiderTimerObject()->OnTimer();
-    EXPECT_TRUE(c("TC")->isVisible());
+    EXPECT_TRUE(ui.TC->isVisible());
     EXPECT_EQ(w.width(), 1126);
 
-    click("btnFullscreen");
+    click(ui.btnFullscreen);
     EXPECT_FALSE(w.PanelHiderTimerObject()->Enabled());
     EXPECT_EQ(w.PanelHiderTimerObject()->RemainingTime(), -1);
     const int periods = w.PanelHiderTimerObject()->PeriodsStarted();
-    moveOver("IM1");
+    moveOver(ui.IM1);
     EXPECT_FALSE(w.PanelHiderTimerObject()->Enabled());
     EXPECT_EQ(w.PanelHiderTimerObject()->PeriodsStarted(), periods);
-    EXPECT_FALSE(c("TC")->isVisible());
+    EXPECT_FALSE(ui.TC->isVisible());
 }
 
 } // namespace

@@ -24,6 +24,7 @@ namespace {
 struct WaylandTest : ::testing::Test {
     test::SeparatorGuard guard;
     TmainFrm w;
+    const Ui::mainFrm& ui = w.Controls();
     QTime now{9, 0, 0};
     QSize output = QGuiApplication::primaryScreen()->size();
 
@@ -44,7 +45,7 @@ TEST_F(WaylandTest, RunsOnTheWaylandPlatform)
 
 TEST_F(WaylandTest, FullScreenCoversTheOutputAndRestoringGivesTheRestoredWindowBack)
 {
-    QTest::mouseClick(qobject_cast<QPushButton*>(w.Control("btnFullscreen")), Qt::LeftButton);
+    QTest::mouseClick(ui.btnFullscreen, Qt::LeftButton);
     ASSERT_TRUE(eventually([&] { return w.size() == output; }))
         << w.width() << " x " << w.height() << " on an output of " << output.width() << " x " << output.height();
     EXPECT_TRUE(w.windowHandle()->windowStates() & Qt::WindowFullScreen);
@@ -53,36 +54,36 @@ TEST_F(WaylandTest, FullScreenCoversTheOutputAndRestoringGivesTheRestoredWindowB
     // As on X11, the picture panel overhangs the screen by its one-pixel bevel.
     EXPECT_EQ(w.PictureOf(1).Width(), output.width());
     EXPECT_EQ(w.PictureOf(1).Height(), (output.height() + 2 - 4 * 9) / 3);
-    EXPECT_TRUE(w.Control("btnRestore")->isVisible());
-    EXPECT_FALSE(w.Control("TC")->isVisible());
+    EXPECT_TRUE(ui.btnRestore->isVisible());
+    EXPECT_FALSE(ui.TC->isVisible());
 
     // A headless compositor gives no window the keyboard, so Escape cannot reach it here;
     // "Återställ" is what Escape presses.
-    QTest::mouseClick(qobject_cast<QPushButton*>(w.Control("btnRestore")), Qt::LeftButton);
+    QTest::mouseClick(ui.btnRestore, Qt::LeftButton);
     ASSERT_TRUE(eventually([&] { return w.size() == QSize(1126, 838) && w.Running(); }))
         << w.width() << " x " << w.height();
     EXPECT_FALSE(w.windowHandle()->windowStates() & Qt::WindowFullScreen);
     EXPECT_FALSE(w.FullScreen());
-    EXPECT_TRUE(w.Control("TC")->isVisible());
+    EXPECT_TRUE(ui.TC->isVisible());
     EXPECT_EQ(w.PictureOf(1).Width(), 931);
     EXPECT_EQ(w.AboutEntries(), 1);
 }
 
 TEST_F(WaylandTest, TheHiddenPanelLeavesThePicturesWhereTheyAre)
 {
-    const QRect pictures = w.Control("Panel1")->geometry();
+    const QRect pictures = ui.Panel1->geometry();
     Q_EMIT w.PanelHiderTimerObject()->OnTimer();
     EXPECT_FALSE(w.PanelShown());
     EXPECT_EQ(w.size(), QSize(1126, 838)) << "the window keeps its size";
-    EXPECT_EQ(w.Control("Panel1")->geometry(), pictures) << "and the pictures their place";
+    EXPECT_EQ(ui.Panel1->geometry(), pictures) << "and the pictures their place";
     const QImage shot = w.grab(QRect(20, 400, 100, 100)).toImage();
     EXPECT_EQ(shot.pixelColor(50, 50), QColor(Qt::black)) << "the panel's area is black";
     now = now.addSecs(1);
-    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w.Control("IM2")->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), ui.IM2->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w.Control("IM2"), &move);
+    QApplication::sendEvent(ui.IM2, &move);
     EXPECT_TRUE(w.PanelShown());
-    EXPECT_EQ(w.Control("Panel1")->geometry(), pictures);
+    EXPECT_EQ(ui.Panel1->geometry(), pictures);
 }
 
 } // namespace
