@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <ranges>
 #include <cstdint>
 
 namespace krusora {
@@ -48,16 +47,21 @@ void ForShownIndices(std::int64_t N, IncreasingFn increasingFn, std::int64_t lo,
         }
     };
     // The first index of from..to at which pred, holding for a leading run of them, fails;
-    // none if it holds throughout. Bisected over offsets, so that no index past to is formed
-    // (to may be the largest 64-bit integer).
+    // none if it holds throughout. Bisected over offsets, so that no index past `to` is
+    // formed (to may be the largest 64-bit integer). By hand: clang 14 cannot compile
+    // std::ranges with libstdc++ 12, and the standard partition_point wants iterators.
     auto firstFailing = [](std::int64_t from, std::int64_t to, auto pred) -> std::optional<std::int64_t> {
-        if (from > to)
+        if (from > to || pred(to))
             return std::nullopt;
-        const auto offsets = std::views::iota(std::int64_t{0}, to - from + 1);
-        const auto it = std::ranges::partition_point(offsets, [&](std::int64_t k) { return pred(from + k); });
-        if (it == offsets.end())
-            return std::nullopt;
-        return from + *it;
+        std::int64_t a = 0, b = to - from;   // pred fails at offset b
+        while (a < b) {
+            const std::int64_t m = a + (b - a) / 2;
+            if (pred(from + m))
+                a = m + 1;
+            else
+                b = m;
+        }
+        return from + a;
     };
     std::optional<std::int64_t> firstBad;
     if (raises(N))
