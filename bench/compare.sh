@@ -9,7 +9,7 @@ set -euo pipefail
 peers=${1:?usage: bench/compare.sh PEERS_DIR [REPEATS]}
 repeats=${2:-5}
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRUSORA_BENCH=ON >/dev/null
+cmake --preset dev >/dev/null
 cmake --build build --target tick_bench >/dev/null
 work=$(mktemp -d)
 gcc -O2 -o "$work/floor" "$peers/floor.c" -lm

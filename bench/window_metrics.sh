@@ -6,7 +6,7 @@
 # window_metrics (ticks per second and their regularity) on the same X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRUSORA_BENCH=ON >/dev/null
+cmake --preset dev >/dev/null
 cmake --build build --target krusora window_metrics >/dev/null
 xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
   for run in 1 2 3 4 5; do   # from the start of the process to its window on the screen

@@ -274,7 +274,6 @@ Picture& TmainFrm::PictureOf(int index)
     return index == 1 ? IM1->picture() : index == 2 ? IM2->picture() : IM3->picture();
 }
 
-
 // ---- Start-up, the window menu, the error hook ---------------------------------------------
 
 void TmainFrm::FormCreate()
