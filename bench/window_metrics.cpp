@@ -3,13 +3,16 @@
 // The running window's own figures: ticks per second at the 10 ms interval (and how evenly
 // they come), CPU time per second of running, peak resident memory, and the time from the
 // window's creation to its first shown picture. Run it on a display, or with
-// QT_QPA_PLATFORM=offscreen; bench/window_metrics.sh runs the real program under Xvfb.
+// QT_QPA_PLATFORM=offscreen; bench/window_metrics.sh runs the real program under Xvfb, and
+// bench/program_metrics.sh both modes on a virtual screen of a given size.
+// Usage: window_metrics [SECONDS [restored|full]]
 
 #include "ui/mainWin.h"
 #include "ui/timer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -58,7 +61,13 @@ int main(int argc, char** argv)
     clock.start();
     QObject::connect(w.WaveUpdaterTimer(), &krusora::TTimer::OnTimer, &w,
                      [&] { stamps.push_back(clock.nsecsElapsed()); });
-    w.findChild<QPushButton*>(QStringLiteral("btnStartSim"))->click();
+    const auto& ui = w.Controls();
+    ui.cbAutoHide->setChecked(false);   // the panel stays: the restored window keeps its size
+    const bool full = argc > 2 && std::string(argv[2]) == "full";
+    if (full)
+        ui.btnFullscreen->click();   // full screen starts the simulation itself
+    else
+        ui.btnStartSim->click();
     const double seconds = argc > 1 ? std::stod(argv[1]) : 10.0;
     const double cpu0 = CpuSeconds();
     QTest::qWait(static_cast<int>(seconds * 1000));
@@ -69,8 +78,9 @@ int main(int argc, char** argv)
         gaps.push_back(static_cast<double>(stamps[i] - stamps[i - 1]) * 1e-6);
     std::sort(gaps.begin(), gaps.end());
     auto at = [&](double q) { return gaps.empty() ? 0.0 : gaps[static_cast<std::size_t>(q * static_cast<double>(gaps.size() - 1))]; };
-    std::printf("first_picture_ms=%.1f ticks_per_s=%.1f gap_ms_p50=%.2f gap_ms_p99=%.2f gap_ms_max=%.2f "
+    std::printf("mode=%s size=%dx%d first_picture_ms=%.1f ticks_per_s=%.1f gap_ms_p50=%.2f gap_ms_p99=%.2f gap_ms_max=%.2f "
                 "cpu_percent=%.1f peak_rss=%s\n",
-                firstPicture, static_cast<double>(stamps.size()) / seconds, at(0.5), at(0.99), at(1.0),
+                full ? "full" : "restored", w.width(), w.height(), firstPicture,
+                static_cast<double>(stamps.size()) / seconds, at(0.5), at(0.99), at(1.0),
                 100 * cpu / seconds, Status("VmHWM").c_str());
 }
