@@ -548,8 +548,12 @@ void TmainFrm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     PlaceControls();
-    if (awaitingFullScreen_ && size() == QGuiApplication::primaryScreen()->size())
-        Guarded([this] { FinishFullscreen(); });
+    if (fullScreen_ && !placesWindows_ && size() == QGuiApplication::primaryScreen()->size()) {
+        if (awaitingFullScreen_)
+            Guarded([this] { FinishFullscreen(); });
+        else if (IM1->height() != (Panel1->height() - 4 * Shape1->height()) / 3)
+            Guarded([this] { RemakeFullscreenPictures(); });   // the compositor answered late
+    }
 }
 
 void TmainFrm::PlaceControls()
@@ -718,6 +722,17 @@ void TmainFrm::FinishFullscreen()
     BindPictureEvents(false);
     setFocus();   // the keyboard stays with the window, not with "Återställ"
     UpdateKeys();
+    ToggleSimPause();
+}
+
+// The pictures made anew at the window's present size, the simulation stopped and started
+// around them as at any switch.
+void TmainFrm::RemakeFullscreenPictures()
+{
+    if (Running())
+        ToggleSimPause();
+    ReplacePictures();
+    BindPictureEvents(false);
     ToggleSimPause();
 }
 

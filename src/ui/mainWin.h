@@ -135,6 +135,7 @@ private:
     void HidePanel();
     void ShadePanelArea(bool shade);
     void FinishFullscreen();
+    void RemakeFullscreenPictures();
     void UpdateKeys();
     void NameControls();
     void NamePictures();
