@@ -6,14 +6,7 @@
 # Usage: e2e-scaled.sh PATH_TO_KRUSORA
 set -euo pipefail
 app=$(readlink -f "${1:?usage: e2e-scaled.sh PATH_TO_KRUSORA}")
-if [[ -z "${E2E_INSIDE_XVFB:-}" ]]; then
-  exec env E2E_INSIDE_XVFB=1 xvfb-run -a -s '-noreset -screen 0 2600x1800x24' "$0" "$app"
-fi
-work=$(mktemp -d)
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
-pid=
-trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "$0")/xvfb.sh" 2600x1800 "$0" "$app"
 QT_SCALE_FACTOR=2 "$app" & pid=$!
 window=
 for _ in $(seq 600); do

@@ -12,16 +12,7 @@
 # Usage: e2e.sh PATH_TO_KRUSORA
 set -euo pipefail
 app=$(readlink -f "${1:?usage: e2e.sh PATH_TO_KRUSORA}")
-if [[ -z "${E2E_INSIDE_XVFB:-}" ]]; then
-  # -noreset: the server keeps the keyboard layout when setxkbmap, its only client, leaves.
-  exec env E2E_INSIDE_XVFB=1 xvfb-run -a -s '-noreset -screen 0 1920x1080x24' "$0" "$app"
-fi
-
-work=$(mktemp -d)
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
-pid=
-trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+source "$(dirname "$0")/xvfb.sh" 1920x1080 "$0" "$app"
 failures=0 passes=0
 check() {   # check NAME CONDITION...
   local name=$1; shift

@@ -4,6 +4,7 @@
 // that has the keyboard (or the window), through the shortcut map first, as QTest delivers
 // it. A fresh window in every test.
 
+#include "support/mouse.h"
 #include "support/separators.h"
 #include "ui/mainWin.h"
 #include "ui/timer.h"
@@ -57,12 +58,7 @@ struct KeyboardTest : ::testing::Test {
         for (QChar c : text)
             press(Qt::Key(c.toUpper().unicode()), Qt::NoModifier, QString(c));
     }
-    static void moveOver(QWidget* target)
-    {
-        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), target->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
-    }
+    static void moveOver(QWidget* target) { test::MoveMouseOver(target); }
     void hidePanel() { Q_EMIT w.PanelHiderTimerObject()->OnTimer(); }
     // An accelerator presses a button or box the way a click does, released a moment later.
     static bool released(QAbstractButton* button)

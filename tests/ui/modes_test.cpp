@@ -4,6 +4,7 @@
 // primary screen is 800 x 600.
 
 #include "draw/picture.h"
+#include "support/mouse.h"
 #include "support/separators.h"
 #include "ui/mainWin.h"
 #include "ui/timer.h"
@@ -36,12 +37,7 @@ struct ModesTest : ::testing::Test {
     }
     static void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     void escape() { QTest::keyClick(&w, Qt::Key_Escape); }
-    static void moveOver(QWidget* target)
-    {
-        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), target->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
-    }
+    static void moveOver(QWidget* target) { test::MoveMouseOver(target); }
     bool whiteIn(int picture)
     {
         const Canvas* s = w.PictureOf(picture).ExistingSurface();

@@ -6,6 +6,7 @@
 // pictures where they are. Driven through the window's buttons and handlers, since weston's
 // headless backend takes no injected input.
 
+#include "support/mouse.h"
 #include "support/separators.h"
 #include "ui/mainWin.h"
 #include "ui/timer.h"
@@ -79,9 +80,7 @@ TEST_F(WaylandTest, TheHiddenPanelLeavesThePicturesWhereTheyAre)
     const QImage shot = w.grab(QRect(20, 400, 100, 100)).toImage();
     EXPECT_EQ(shot.pixelColor(50, 50), QColor(Qt::black)) << "the panel's area is black";
     now = now.addSecs(1);
-    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), ui.IM2->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(ui.IM2, &move);
+    test::MoveMouseOver(ui.IM2);
     EXPECT_TRUE(w.PanelShown());
     EXPECT_EQ(ui.Panel1->geometry(), pictures);
 }
