@@ -8,10 +8,8 @@
 
 #include <QRegion>
 
-#include <cstdint>
 #include <optional>
 #include <utility>
-#include <vector>
 
 namespace krusora {
 
