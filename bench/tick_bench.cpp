@@ -26,6 +26,37 @@ namespace {
 
 using namespace krusora;
 
+// What a display repaints per tick, against what changed: the pixels of the reported
+// damage, its rectangles, and the pixels that differ from the frame before, over 20 ticks.
+void DamageCounters(benchmark::State& state, FrameDrawer& drawer, test::TestWindow& win, const TWave& w1,
+                    const TWave& w2, const Canvas& bg)
+{
+    constexpr int kTicks = 20;
+    double damaged = 0, rects = 0, changed = 0;
+    for (int tick = 0; tick < kTicks + 1; ++tick) {
+        QImage before[3];
+        Picture* pictures[] = {&win.im1, &win.im2, &win.im3};
+        for (int k = 0; k < 3; ++k)
+            before[k] = win.Shot(*pictures[k]);
+        drawer.DrawWaves(win, win, w1, w2, bg, 50);
+        for (int k = 0; k < 3; ++k) {
+            const QRegion damage = pictures[k]->TakeDamage();
+            if (tick == 0)   // the first frame replaces the white start whole
+                continue;
+            for (const QRect& r : damage)
+                damaged += static_cast<double>(r.width()) * r.height();
+            rects += damage.rectCount();
+            const QImage& after = pictures[k]->Surface().Image();
+            for (int y = 0; y < after.height(); ++y)
+                for (int x = 0; x < after.width(); ++x)
+                    changed += before[k].pixel(x, y) != after.pixel(x, y);
+        }
+    }
+    state.counters["damage_px"] = damaged / kTicks;
+    state.counters["damage_rects"] = rects / kTicks;
+    state.counters["changed_px"] = changed / kTicks;
+}
+
 void BM_Tick(benchmark::State& state)
 {
     const int w = static_cast<int>(state.range(0));
@@ -36,8 +67,12 @@ void BM_Tick(benchmark::State& state)
     Canvas bg;
     BuildBackground(bg, win, w1, w2, 10, 1);
     FrameDrawer drawer;
-    for (auto _ : state)
+    DamageCounters(state, drawer, win, w1, w2, bg);
+    for (auto _ : state) {
         drawer.DrawWaves(win, win, w1, w2, bg, 50);
+        for (Picture* p : {&win.im1, &win.im2, &win.im3})   // as the window does after a tick
+            benchmark::DoNotOptimize(p->TakeDamage());
+    }
 }
 BENCHMARK(BM_Tick)->Args({931, 268})->Args({1920, 348})->Args({3840, 708})->Unit(benchmark::kMicrosecond);
 

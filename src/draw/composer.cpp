@@ -5,7 +5,6 @@
 #include "scale.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace krusora {
 
@@ -28,56 +27,26 @@ void DrawShape(Canvas& c, const FrameShape& shape)
     }
 }
 
-void Composer::Bands::Compute(const FrameShape& shape, int width, int height)
+namespace {
+
+// The tiles a shape draws in: a curve's line i lies in the columns i - 1 and i, between the
+// rows r[i - 1] and r[i]; a marker's square where DrawShape puts it.
+void MarkShape(DamageTiles& tiles, const FrameShape& shape)
 {
-    const std::size_t n = static_cast<std::size_t>(width + kWidth - 1) / kWidth;
-    top.assign(n, INT_MAX);
-    bottom.assign(n, INT_MIN);
-    auto mark = [&](Coord x, Coord lo, Coord hi) {
-        if (x < 0 || x >= width)
-            return;
-        lo = std::max<Coord>(lo, 0);
-        hi = std::min<Coord>(hi, height - 1);
-        if (lo > hi)
-            return;
-        const std::size_t band = static_cast<std::size_t>(x) / kWidth;
-        top[band] = std::min(top[band], static_cast<int>(lo));
-        bottom[band] = std::max(bottom[band], static_cast<int>(hi));
-    };
-    // A curve's line i lies in the columns i - 1 and i, between the rows r[i - 1] and r[i].
     const auto& r = shape.rows;
     for (std::size_t i = 1; i < r.size(); ++i) {
         const Coord lo = std::min(r[i - 1], r[i]);
         const Coord hi = std::max(r[i - 1], r[i]);
-        mark(static_cast<Coord>(i) - 1, lo, hi);
-        mark(static_cast<Coord>(i), lo, hi);
+        tiles.MarkColumn(static_cast<Coord>(i) - 1, lo, hi);
+        tiles.MarkColumn(static_cast<Coord>(i), lo, hi);
     }
-    // A square covers the columns c - Left to c - Left + Side - 1; of a picture narrower than
-    // that, it may cover every column with both of its ends outside.
     const MarkerSquare square = Marker();
-    for (const auto& [c, row] : shape.markers) {
-        const Coord first = std::max<Coord>(c - square.Left, 0);
-        const Coord last = std::min<Coord>(c - square.Left + square.Side - 1, width - 1);
-        const Coord upper = row - square.Left, lower = row - square.Left + square.Side - 1;
-        for (Coord band = first / kWidth; first <= last && band <= last / kWidth; ++band) {
-            mark(std::max(first, band * kWidth), upper, lower);
-            mark(std::min(last, band * kWidth + kWidth - 1), upper, lower);
-        }
-    }
+    for (const auto& [c, row] : shape.markers)
+        tiles.MarkRect(c - square.Left, row - square.Left, c - square.Left + square.Side - 1,
+                       row - square.Left + square.Side - 1);
 }
 
-void Composer::Bands::Report(const Memo& previous, Picture& picture) const
-{
-    for (std::size_t b = 0; b < top.size(); ++b) {
-        int t = top[b], btm = bottom[b];
-        if (b < previous.bandTop.size()) {
-            t = std::min(t, previous.bandTop[b]);
-            btm = std::max(btm, previous.bandBottom[b]);
-        }
-        if (t <= btm)
-            picture.AddDamage(QRect(static_cast<int>(b) * kWidth, t, kWidth, btm - t + 1));
-    }
-}
+} // namespace
 
 void Composer::Compose(int slot, Picture& picture, const Canvas& background, const FrameShape& shape)
 {
@@ -98,16 +67,16 @@ void Composer::Compose(int slot, Picture& picture, const Canvas& background, con
     }
     const bool undo = memo.surfaceSerial != 0 && memo.surfaceSerial == surface.Serial() &&
                       memo.backgroundSerial == background.Serial();
-    bands_.Compute(shape, W, H);
+    tiles_.Clear(W, H);
+    MarkShape(tiles_, shape);
     if (undo) {
         surface.Undo(memo.undo);   // back to the background
-        bands_.Report(memo, picture);
+        picture.AddDamage(tiles_.Region(memo.tiles));
     } else {
         surface.Draw(0, 0, background);
         picture.AddDamage(QRect(0, 0, W, H));
     }
-    memo.bandTop.swap(bands_.top);
-    memo.bandBottom.swap(bands_.bottom);
+    std::swap(memo.tiles, tiles_);
     memo.undo.clear();
     surface.SetUndoLog(&memo.undo);
     DrawShape(surface, shape);

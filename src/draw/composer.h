@@ -6,9 +6,11 @@
 // into its picture, after the previous frame's pixels have been put back from an undo log;
 // only when the picture holds something else (a message screen, another background, another
 // size) or the last frame covered much of it does the whole background go in first. What
-// changed is reported to the picture, band by band of columns, for the display to repaint.
+// changed is reported to the picture, as the tiles of the last frame and of this one, for the
+// display to repaint.
 
 #include "canvas.h"
+#include "damage.h"
 #include "picture.h"
 
 #include <array>
@@ -41,23 +43,16 @@ public:
     void Compose(int slot, Picture& picture, const Canvas& background, const FrameShape& shape);
 
 private:
-    // The pixels the last frame of a slot overwrote, and the rows it drew in per band.
+    // The pixels the last frame of a slot overwrote, and the tiles it drew in.
     struct Memo {
         std::uint64_t backgroundSerial = 0;
         std::uint64_t surfaceSerial = 0;   // the surface as the frame left it; 0: no memo
         std::vector<PixelUndo> undo;
-        std::vector<int> bandTop, bandBottom;
-    };
-    // The rows a frame draws in, per band of kWidth columns.
-    struct Bands {
-        static constexpr int kWidth = 64;
-        std::vector<int> top, bottom;
-        void Compute(const FrameShape& shape, int width, int height);
-        void Report(const Memo& previous, Picture& picture) const;
+        DamageTiles tiles;
     };
 
     std::array<Memo, 3> memos_;
-    Bands bands_;
+    DamageTiles tiles_;   // of the frame being drawn
     Canvas frame_;   // FrameBitmap: the work picture, for a picture of another size
 };
 

@@ -35,7 +35,7 @@ public:
     const Canvas* ExistingSurface() const { return surface_ ? &*surface_ : nullptr; }
 
     // What the frames changed since the last call, for a display to repaint just that.
-    void AddDamage(const QRect& r) { damage_ += r; }
+    void AddDamage(const QRegion& r) { damage_ += r; }
     QRegion TakeDamage() { return std::exchange(damage_, QRegion()); }
 
 private:
