@@ -81,13 +81,13 @@ void Canvas::Touch()
 
 void Canvas::SetSize(int width, int height)
 {
-    image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
-    image_.fill(kWhite);
+    image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_Grayscale8);
+    image_.fill(GreyOf(kWhite));
     stride_ = image_.bytesPerLine();
     Touch();
 }
 
-void Canvas::FillClipped(Coord left, Coord top, Coord right, Coord bottom, QRgb color)
+void Canvas::FillClipped(Coord left, Coord top, Coord right, Coord bottom, Grey color)
 {
     const int l = static_cast<int>(Clamp(left, 0, Width()));
     const int r = static_cast<int>(Clamp(right, 0, Width()));
@@ -105,7 +105,7 @@ void Canvas::FillClipped(Coord left, Coord top, Coord right, Coord bottom, QRgb 
 void Canvas::FillRect(Coord left, Coord top, Coord right, Coord bottom)
 {
     Touch();
-    FillClipped(left, top, right, bottom, BrushColor);
+    FillClipped(left, top, right, bottom, GreyOf(BrushColor));
 }
 
 void Canvas::LineTo(Coord x1, Coord y1)
@@ -124,6 +124,7 @@ void Canvas::LineTo(Coord x1, Coord y1)
         return;
     const int W = Width();
     const int H = Height();
+    const Grey pen = GreyOf(PenColor);
     // The major coordinate moves by exactly one per step: clip the steps on it directly.
     const bool yMajor = ady >= adx;
     const Wide start = yMajor ? y0 : x0;
@@ -147,15 +148,15 @@ void Canvas::LineTo(Coord x1, Coord y1)
         const int b = static_cast<int>(start + step * sHi);
         const int lo = std::min(a, b), hi = std::max(a, b);
         if (!yMajor && !undo_) {
-            std::fill(Row(minor) + lo, Row(minor) + hi + 1, PenColor);
+            std::fill(Row(minor) + lo, Row(minor) + hi + 1, pen);
         } else {
             // The pixels in the order of the steps, as the undo log must hold them.
             for (Wide s = sLo; s <= sHi; ++s) {
                 const int major = static_cast<int>(start + step * s);
                 if (yMajor)
-                    Put(Row(major), minor, PenColor);
+                    Put(Row(major), minor, pen);
                 else
-                    Put(Row(minor), major, PenColor);
+                    Put(Row(minor), major, pen);
             }
         }
         return;
@@ -166,9 +167,9 @@ void Canvas::LineTo(Coord x1, Coord y1)
             continue;
         const int major = static_cast<int>(start + step * s);
         if (yMajor)
-            Put(Row(major), static_cast<int>(minor), PenColor);
+            Put(Row(major), static_cast<int>(minor), pen);
         else
-            Put(Row(static_cast<int>(minor)), major, PenColor);
+            Put(Row(static_cast<int>(minor)), major, pen);
     }
 }
 
@@ -177,6 +178,7 @@ void Canvas::Polyline(const Coord* rows, std::size_t count)
     Touch();
     const Coord W = Width();
     const Coord H = Height();
+    const Grey pen = GreyOf(PenColor);
     // Rows r0 + sign*s for s in [s0, s1) of one column, clipped.
     auto span = [&](Coord column, Coord r0, Coord sign, Coord s0, Coord s1) {
         if (column < 0 || column >= W || s0 >= s1)
@@ -191,7 +193,7 @@ void Canvas::Polyline(const Coord* rows, std::size_t count)
             return;
         const int x = static_cast<int>(column);
         for (Coord y = lo; y <= hi; ++y)
-            Put(Row(static_cast<int>(y)), x, PenColor);
+            Put(Row(static_cast<int>(y)), x, pen);
     };
     for (std::size_t i = 1; i < count; ++i) {
         // One column across: n = max(1, |dy|) pixels, the first ceil(n/2) in the first column.
@@ -215,9 +217,9 @@ void Canvas::Rectangle(Coord x1, Coord y1, Coord x2, Coord y2)
     Touch();
     if (x2 - x1 < 1 || y2 - y1 < 1)
         return;
-    FillClipped(x1, y1, x2, y2, PenColor);
-    if (BrushColor != PenColor)   // a marker is white on white: the outline fill did it all
-        FillClipped(x1 + 1, y1 + 1, x2 - 1, y2 - 1, BrushColor);
+    FillClipped(x1, y1, x2, y2, GreyOf(PenColor));
+    if (GreyOf(BrushColor) != GreyOf(PenColor))   // a marker is white on white: the outline fill did it all
+        FillClipped(x1 + 1, y1 + 1, x2 - 1, y2 - 1, GreyOf(BrushColor));
 }
 
 int Canvas::TextWidth(const std::string& text) const { return InkOf(Face(FontName), text).width; }
@@ -232,11 +234,12 @@ void Canvas::TextOut(Coord x, Coord y, const std::string& text)
     // A cell wholly outside leaves nothing; what is left fits in int.
     if (x >= Width() || y >= Height() || x + ink.width <= 0 || y + face.height <= 0)
         return;
-    FillClipped(x, y, x + ink.width, y + face.height, BrushColor);
+    FillClipped(x, y, x + ink.width, y + face.height, GreyOf(BrushColor));
+    const Grey font = GreyOf(FontColor);
     for (const auto& [dx, dy] : ink.pixels) {
         const Coord px = x + dx, py = y + dy;
         if (px >= 0 && px < Width() && py >= 0 && py < Height())
-            Put(Row(static_cast<int>(py)), static_cast<int>(px), FontColor);
+            Put(Row(static_cast<int>(py)), static_cast<int>(px), font);
     }
 }
 
@@ -254,9 +257,8 @@ void Canvas::Draw(Coord x, Coord y, const Canvas& src)
 void Canvas::Undo(const std::vector<PixelUndo>& log)
 {
     Touch();
-    auto* pixels = reinterpret_cast<QRgb*>(bits_);
     for (auto it = log.rbegin(); it != log.rend(); ++it)
-        pixels[it->offset] = it->old;
+        bits_[it->offset] = it->old;
 }
 
 } // namespace krusora

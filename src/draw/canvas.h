@@ -13,6 +13,8 @@
 //   with the pen and fills its inside with the brush.
 // Text goes through Qt's font engine, without antialiasing, in a cell of TextWidth x
 // TextHeight filled with the brush first.
+// The pictures are black, white and grey alone, so a pixel is one byte, its grey level: a
+// quarter of the memory to hold, fill, copy and undo. Colours are given as QRgb greys.
 
 #include <QImage>
 #include <QRgb>
@@ -38,10 +40,15 @@ inline constexpr QRgb kBlack = 0xFF000000;
 inline constexpr QRgb kWhite = 0xFFFFFFFF;
 inline constexpr QRgb kGrid = 0xFF333333;
 
+using Grey = std::uint8_t;
+
+// The grey level of a colour; the pictures use greys alone, for which it is exact.
+constexpr Grey GreyOf(QRgb color) { return static_cast<Grey>(qGray(color)); }
+
 // A pixel as it was before a drawing operation overwrote it.
 struct PixelUndo {
-    std::uint32_t offset;   // y * width + x
-    QRgb old;
+    std::uint32_t offset;   // y * bytes per line + x
+    Grey old;
 };
 
 class Canvas {
@@ -81,6 +88,7 @@ public:
     // Copies the whole of src with its top left corner at (x, y), clipped.
     void Draw(Coord x, Coord y, const Canvas& src);
 
+    // The pixels, as QImage::Format_Grayscale8.
     const QImage& Image() const { return image_; }
     QRgb Pixel(int x, int y) const { return image_.pixel(x, y); }
 
@@ -88,26 +96,23 @@ public:
     std::uint64_t Serial() const { return serial_; }
 
 private:
-    QRgb* Row(int y) { return reinterpret_cast<QRgb*>(bits_ + static_cast<std::ptrdiff_t>(y) * stride_); }
-    const QRgb* Row(int y) const
-    {
-        return reinterpret_cast<const QRgb*>(bits_ + static_cast<std::ptrdiff_t>(y) * stride_);
-    }
+    Grey* Row(int y) { return bits_ + static_cast<std::ptrdiff_t>(y) * stride_; }
+    const Grey* Row(int y) const { return bits_ + static_cast<std::ptrdiff_t>(y) * stride_; }
     void Touch();
-    [[gnu::always_inline]] void Put(QRgb* row, int x, QRgb color)
+    [[gnu::always_inline]] void Put(Grey* row, int x, Grey color)
     {
         // A pixel that already has the colour needs neither the write nor an undo entry
         // (undoing it would restore what is there): overlapping markers cost nothing.
         if (row[x] == color)
             return;
         if (undo_)
-            undo_->push_back({static_cast<std::uint32_t>((row - reinterpret_cast<QRgb*>(bits_)) + x), row[x]});
+            undo_->push_back({static_cast<std::uint32_t>((row - bits_) + x), row[x]});
         row[x] = color;
     }
-    void FillClipped(Coord left, Coord top, Coord right, Coord bottom, QRgb color);
+    void FillClipped(Coord left, Coord top, Coord right, Coord bottom, Grey color);
 
     QImage image_;
-    uchar* bits_ = nullptr;
+    Grey* bits_ = nullptr;
     qsizetype stride_ = 0;
     Coord penX_ = 0;
     Coord penY_ = 0;

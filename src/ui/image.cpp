@@ -6,6 +6,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cmath>
 
 namespace krusora {
@@ -20,6 +24,46 @@ QAccessibleInterface* PictureAccessible(const QString& className, QObject* objec
         return nullptr;
     return new QAccessibleWidget(picture, QAccessible::Graphic);
 }
+
+// The pixels of a grey picture as the display's 32-bit ones, into the top left of `to`, which
+// grows as needed and is kept: Qt converts grey images row by row at a cost per row many
+// times the row's copy, and the changed parts of a picture are narrow.
+void ToRgb32(const QImage& grey, const QRect& pixels, QImage& to)
+{
+    if (to.width() < pixels.width() || to.height() < pixels.height())
+        to = QImage(std::max(to.width(), pixels.width()), std::max(to.height(), pixels.height()), QImage::Format_RGB32);
+    const qsizetype fromLine = grey.bytesPerLine(), toLine = to.bytesPerLine();
+    const uchar* from = grey.constBits() + pixels.top() * fromLine + pixels.left();
+    uchar* into = to.bits();
+    // The picture's rows are far apart in memory: ask for the next ones while this one goes.
+    constexpr int kAhead = 16;
+    for (int y = 0; y < std::min(kAhead, pixels.height()); ++y)
+        __builtin_prefetch(from + y * fromLine);
+    for (int y = 0; y < pixels.height(); ++y, from += fromLine, into += toLine) {
+        if (y + kAhead < pixels.height())
+            __builtin_prefetch(from + kAhead * fromLine);
+        auto* row = reinterpret_cast<QRgb*>(into);
+        int x = 0;
+#ifdef __SSE2__
+        // Sixteen at a time: each grey byte spread over the three colour bytes, alpha set.
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        for (; x + 16 <= pixels.width(); x += 16) {
+            const __m128i g = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+            const __m128i lo = _mm_unpacklo_epi8(g, g), hi = _mm_unpackhi_epi8(g, g);
+            const __m128i parts[] = {_mm_unpacklo_epi16(lo, lo), _mm_unpackhi_epi16(lo, lo),
+                                     _mm_unpacklo_epi16(hi, hi), _mm_unpackhi_epi16(hi, hi)};
+            for (int k = 0; k < 4; ++k)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x + 4 * k), _mm_or_si128(parts[k], opaque));
+        }
+#endif
+        for (; x < pixels.width(); ++x)
+            row[x] = 0xFF000000u | from[x] * 0x010101u;
+    }
+}
+
+// A whole picture is shown in strips of rows of about this many pixels, so that the
+// converted copy stays small.
+constexpr int kStripPixels = 1 << 16;
 
 } // namespace
 
@@ -47,9 +91,16 @@ void TImage::paintEvent(QPaintEvent* event)
         const QImage& image = surface->Image();
         const qreal ratio = devicePixelRatioF();
         const QRect shown(QPoint(0, 0), (QSizeF(image.size()) / ratio).toSize());
-        for (const QRect& r : event->region() & shown) {
-            const QRectF source(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio);
-            p.drawImage(QRectF(r), image, source);
+        for (const QRect& rect : event->region() & shown) {
+            const int rowPixels = static_cast<int>(std::ceil(rect.width() * ratio)) + 1;
+            const int strip = std::max(1, static_cast<int>(kStripPixels / rowPixels / std::ceil(ratio)));
+            for (int top = rect.top(); top <= rect.bottom(); top += strip) {
+                const QRect r(rect.left(), top, rect.width(), std::min(strip, rect.bottom() + 1 - top));
+                const QRectF source(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio);
+                const QRect pixels = source.toAlignedRect() & image.rect();
+                ToRgb32(image, pixels, rgb_);
+                p.drawImage(QRectF(r), rgb_, source.translated(-QPointF(pixels.topLeft())));
+            }
         }
         uncovered -= shown;
     }

@@ -7,6 +7,7 @@
 
 #include "draw/picture.h"
 
+#include <QImage>
 #include <QWidget>
 
 namespace krusora {
@@ -26,6 +27,7 @@ protected:
 
 private:
     Picture picture_{0, 0};
+    QImage rgb_;   // the part being shown, converted for the display
 };
 
 // A black bar between the pictures.

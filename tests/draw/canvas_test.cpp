@@ -190,7 +190,7 @@ TEST(TextOut, GivesThePixelsOfTheFontEngineDrawingStraightIntoThePicture)
                 p.setPen(QColor::fromRgb(kWhite));
                 p.drawText(QPoint(x, y + face.ascent), s);
                 p.end();
-                EXPECT_TRUE(c.Image() == expected) << text << " at " << x << "," << y << ", use " << use;
+                EXPECT_TRUE(c.Image().convertToFormat(QImage::Format_RGB32) == expected) << text << " at " << x << "," << y << ", use " << use;
             }
         }
     }

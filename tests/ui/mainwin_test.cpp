@@ -409,8 +409,9 @@ TEST_F(WindowTest, TheRunningWindowShowsTheThreeCurvesOnTheirGrids)
     const QImage grab = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (int k = 1; k <= 3; ++k) {
         const QPoint origin = (k == 1 ? ui.IM1 : k == 2 ? ui.IM2 : ui.IM3)->mapTo(&w, QPoint(0, 0));
-        const QImage surface = shot(k);
-        EXPECT_TRUE(grab.copy(QRect(origin, surface.size())) == surface) << "picture " << k;
+        const QImage surface = shot(k);   // grey: the window shows it in the display's colours
+        EXPECT_TRUE(grab.copy(QRect(origin, surface.size())) == surface.convertToFormat(QImage::Format_RGB32))
+            << "picture " << k;
         int white = 0;
         for (int x = 0; x < surface.width(); ++x)
             white += !whiteRows(k, x).empty();
