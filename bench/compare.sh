@@ -9,6 +9,7 @@ set -euo pipefail
 peers=${1:?usage: bench/compare.sh PEERS_DIR [REPEATS]}
 repeats=${2:-5}
 cd "$(dirname "$0")/.."
+scripts/deps bench
 cmake --preset dev >/dev/null
 cmake --build build --target tick_bench >/dev/null
 work=$(mktemp -d)

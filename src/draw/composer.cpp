@@ -33,13 +33,7 @@ namespace {
 // rows r[i - 1] and r[i]; a marker's square where DrawShape puts it.
 void MarkShape(DamageTiles& tiles, const FrameShape& shape)
 {
-    const auto& r = shape.rows;
-    for (std::size_t i = 1; i < r.size(); ++i) {
-        const Coord lo = std::min(r[i - 1], r[i]);
-        const Coord hi = std::max(r[i - 1], r[i]);
-        tiles.MarkColumn(static_cast<Coord>(i) - 1, lo, hi);
-        tiles.MarkColumn(static_cast<Coord>(i), lo, hi);
-    }
+    tiles.MarkCurve(shape.rows.data(), shape.rows.size());
     const MarkerSquare square = Marker();
     for (const auto& [c, row] : shape.markers)
         tiles.MarkRect(c - square.Left, row - square.Left, c - square.Left + square.Side - 1,

@@ -36,10 +36,32 @@ void DamageTiles::MarkRect(Coord left, Coord top, Coord right, Coord bottom)
         MarkColumn(std::max(column * kWidth, left), top, bottom);
 }
 
+void DamageTiles::MarkCurve(const Coord* r, std::size_t count)
+{
+    // The rows a run of columns draws in are one interval, since each column's rows include
+    // r[column] and so does the next column's: a tile column needs only the least and the
+    // greatest row of the lines that reach it.
+    if (count < 2)
+        return;
+    const std::size_t lastColumn = std::min(count, static_cast<std::size_t>(width_)) - 1;
+    for (std::size_t first = 0; first <= lastColumn; first += kWidth) {
+        const std::size_t last = std::min(first + kWidth - 1, lastColumn);
+        // Lines max(1, first) .. min(count - 1, last + 1), and so the rows from one before.
+        const std::size_t from = std::max<std::size_t>(1, first) - 1, to = std::min(count - 1, last + 1);
+        Coord lo = r[from], hi = r[from];
+        for (std::size_t j = from + 1; j <= to; ++j) {
+            lo = std::min(lo, r[j]);
+            hi = std::max(hi, r[j]);
+        }
+        MarkColumn(static_cast<Coord>(first), lo, hi);
+    }
+}
+
 QRegion DamageTiles::Region(const DamageTiles& other) const
 {
     const bool both = other.tiles_.size() == tiles_.size() && other.columns_ == columns_;
-    std::vector<QRect> rects;
+    std::vector<QRect>& rects = rects_;
+    rects.clear();
     std::size_t bandStart = 0, bandEnd = 0;   // the rectangles of the row of tiles above
     for (int row = 0; row < rows_; ++row) {
         const std::uint8_t* mine = tiles_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_);

@@ -14,6 +14,7 @@
 
 #include <QRegion>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     void MarkColumn(Coord x, Coord lo, Coord hi);
     // The columns left..right and rows top..bottom (inclusive), clipped to the picture.
     void MarkRect(Coord left, Coord top, Coord right, Coord bottom);
+    // A curve: its line i lies in the columns i - 1 and i, between the rows r[i - 1] and r[i].
+    void MarkCurve(const Coord* r, std::size_t count);
 
     // The tiles of this frame and of the other, one picture's size, as a region clipped to
     // the picture: one rectangle per run of tiles in a row, rows of equal runs joined.
@@ -39,6 +42,7 @@ private:
     int width_ = 0, height_ = 0;
     int columns_ = 0, rows_ = 0;        // of tiles
     std::vector<std::uint8_t> tiles_;   // rows_ x columns_, 1 where drawn
+    mutable std::vector<QRect> rects_;  // Region's work list, kept for its capacity
 };
 
 } // namespace krusora

@@ -83,6 +83,35 @@ TEST(DamageTiles, MarksClipToThePictureAndReachEveryTileTheyCover)
     }
 }
 
+TEST(DamageTiles, ACurveMarksTheTilesOfEachOfItsLinesInBothTheirColumns)
+{
+    std::mt19937 rng(11);
+    const Coord far = Coord{1} << 61;
+    for (int round = 0; round < 300; ++round) {
+        const int width = 1 + static_cast<int>(rng() % 200), height = 1 + static_cast<int>(rng() % 120);
+        // Up to two columns more than the picture, or fewer; rows near, outside and far outside.
+        const std::size_t count = static_cast<std::size_t>(std::max(0, width + 1 + static_cast<int>(rng() % 5) - 3));
+        std::vector<Coord> rows(count);
+        Coord y = static_cast<Coord>(rng() % height);
+        for (Coord& r : rows) {
+            const int kind = static_cast<int>(rng() % 20);
+            y = kind == 0 ? -far : kind == 1 ? far : kind < 5 ? static_cast<Coord>(rng() % (3 * height)) - height
+                                                                   : y + static_cast<Coord>(rng() % 9) - 4;
+            r = y;
+        }
+        DamageTiles curve, columns, none;
+        for (DamageTiles* t : {&curve, &columns, &none})
+            t->Clear(width, height);
+        curve.MarkCurve(rows.data(), rows.size());
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            const Coord lo = std::min(rows[i - 1], rows[i]), hi = std::max(rows[i - 1], rows[i]);
+            columns.MarkColumn(static_cast<Coord>(i) - 1, lo, hi);
+            columns.MarkColumn(static_cast<Coord>(i), lo, hi);
+        }
+        ASSERT_TRUE(curve.Region(none).xored(columns.Region(none)).isEmpty()) << "round " << round;
+    }
+}
+
 TEST(DamageTiles, TilesOfAnotherSizeAreIgnored)
 {
     DamageTiles now, old;
