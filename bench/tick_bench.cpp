@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -122,10 +123,33 @@ BENCHMARK(BM_ExtremeTick)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
+// KRUSORA_TICKS=N: N ticks at WIDTHxHEIGHT (the first argument) and nothing else, for
+// counting instructions under callgrind, where timings mean nothing.
+int CountedTicks(int ticks, const char* size)
+{
+    int w = 0, h = 0;
+    if (std::sscanf(size, "%dx%d", &w, &h) != 2)
+        return 2;
+    test::TestWindow win(w, h);
+    const TWave w1 = DefaultWave1();
+    const TWave w2 = DefaultWave2();
+    Canvas bg;
+    BuildBackground(bg, win, w1, w2, 10, 1);
+    FrameDrawer drawer;
+    for (int i = 0; i < ticks; ++i) {
+        drawer.DrawWaves(win, win, w1, w2, bg, 50);
+        for (Picture* p : {&win.im1, &win.im2, &win.im3})
+            benchmark::DoNotOptimize(p->TakeDamage());
+    }
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);   // the background's labels need the font engine
+    if (const int ticks = qEnvironmentVariableIntValue("KRUSORA_TICKS"); ticks > 0)
+        return CountedTicks(ticks, argc > 1 ? argv[1] : "931x268");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

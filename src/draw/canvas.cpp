@@ -176,35 +176,63 @@ void Canvas::LineTo(Coord x1, Coord y1)
 void Canvas::Polyline(const Coord* rows, std::size_t count)
 {
     Touch();
+    const Grey pen = GreyOf(PenColor);
+    if (undo_)
+        PolylineRuns<true>(rows, count, pen);
+    else
+        PolylineRuns<false>(rows, count, pen);
+}
+
+template <bool kLog>
+void Canvas::PolylineRuns(const Coord* rows, std::size_t count, Grey pen)
+{
     const Coord W = Width();
     const Coord H = Height();
-    const Grey pen = GreyOf(PenColor);
-    // Rows r0 + sign*s for s in [s0, s1) of one column, clipped.
-    auto span = [&](Coord column, Coord r0, Coord sign, Coord s0, Coord s1) {
-        if (column < 0 || column >= W || s0 >= s1)
-            return;
-        Coord lo = r0 + sign * s0;
-        Coord hi = r0 + sign * (s1 - 1);
-        if (lo > hi)
-            std::swap(lo, hi);
+    // Rows lo..hi (both inside) of one column from p, the pixel of row lo: a run down the column.
+    auto run = [&](Grey* p, Coord lo, Coord hi) __attribute__((always_inline)) {
+        for (Coord y = lo; y <= hi; ++y, p += stride_) {
+            if (*p == pen)
+                continue;
+            if constexpr (kLog)
+                undo_->push_back({static_cast<std::uint32_t>(p - bits_), *p});
+            *p = pen;
+        }
+    };
+    // The same, clipped to the picture first.
+    auto clipped = [&](Coord column, Coord lo, Coord hi) {
         lo = std::max<Coord>(lo, 0);
         hi = std::min<Coord>(hi, H - 1);
-        if (lo > hi)
-            return;
-        const int x = static_cast<int>(column);
-        for (Coord y = lo; y <= hi; ++y)
-            Put(Row(static_cast<int>(y)), x, pen);
+        if (column >= 0 && column < W && lo <= hi)
+            run(Row(static_cast<int>(lo)) + column, lo, hi);
     };
     for (std::size_t i = 1; i < count; ++i) {
-        // One column across: n = max(1, |dy|) pixels, the first ceil(n/2) in the first column.
+        // One column across: n = max(1, |dy|) pixels r0 + sign*s, s = 0..n-1, the first
+        // ceil(n/2) of them in the first column, the rest in the second.
         const Coord r0 = rows[i - 1];
-        const Coord dy = rows[i] - r0;
+        const Coord r1 = rows[i];
+        const Coord dy = r1 - r0;
         const Coord n = std::max<Coord>(1, dy < 0 ? -dy : dy);
-        const Coord sign = dy < 0 ? -1 : 1;
         const Coord half = (n + 1) / 2;
         const Coord x0 = static_cast<Coord>(i) - 1;
-        span(x0, r0, sign, 0, half);
-        span(x0 + 1, r0, sign, half, n);
+        if (r0 >= 0 && r0 < H && r1 >= 0 && r1 < H && static_cast<Coord>(i) < W) {
+            // Both columns and every row inside: most lines of a curve.
+            Grey* p = Row(static_cast<int>(r0)) + x0;
+            if (dy >= 0) {
+                run(p, r0, r0 + half - 1);
+                run(p + half * stride_ + 1, r0 + half, r0 + n - 1);
+            } else {
+                run(p - (half - 1) * stride_, r0 - half + 1, r0);
+                run(p - (n - 1) * stride_ + 1, r0 - n + 1, r0 - half);
+            }
+            continue;
+        }
+        if (dy >= 0) {
+            clipped(x0, r0, r0 + half - 1);
+            clipped(x0 + 1, r0 + half, r0 + n - 1);
+        } else {
+            clipped(x0, r0 - half + 1, r0);
+            clipped(x0 + 1, r0 - n + 1, r0 - half);
+        }
     }
 }
 

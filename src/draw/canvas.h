@@ -110,6 +110,8 @@ private:
         row[x] = color;
     }
     void FillClipped(Coord left, Coord top, Coord right, Coord bottom, Grey color);
+    template <bool kLog>
+    void PolylineRuns(const Coord* rows, std::size_t count, Grey pen);
 
     QImage image_;
     Grey* bits_ = nullptr;

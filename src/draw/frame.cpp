@@ -113,9 +113,10 @@ void FrameDrawer::SumCurve(TickInputs& in, const TWave& w1, const TWave& w2, boo
     shape_.curve = true;
     shape_.rows.resize(static_cast<std::size_t>(width) + 1);
     if (buffered) {
-        for (std::int64_t i = 0; i <= width; ++i)
-            shape_.rows[i] = i < rows_.Sampled() ? rows_.SampleRow(in, static_cast<std::size_t>(i), w1, w2)
-                                                 : in.Sy(0);   // no sample there: the buffer's 0
+        const std::size_t sampled = std::min(static_cast<std::size_t>(rows_.Sampled()), shape_.rows.size());
+        rows_.SampleRows(in, w1, w2, sampled, shape_.rows.data());
+        for (std::size_t i = sampled; i < shape_.rows.size(); ++i)
+            shape_.rows[i] = in.Sy(0);   // no sample there: the buffer's 0
         return;
     }
     const std::size_t known = places_.Update(in, width);

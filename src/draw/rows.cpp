@@ -108,8 +108,22 @@ void Rows::Curve(TickInputs& in, ColumnPlaces& places, const TWave& w, int width
         // Nothing after the argument of the sine can fail here, so all arguments come first,
         // then the rows from quick sines, then the exact rows the quick ones could not tell.
         args_.resize(columns);
-        for (std::size_t i = 0; i < columns; ++i)
+        // WaveArgument's steps, checked once at the end of each: t*Omega is the same for every
+        // column, and a result that is finite had finite steps, each rounded as the checked
+        // one. A column whose result is not finite is done again step by step, raising what
+        // the steps raise in their order.
+        const Extended tOmega = t * w.Omega;
+        const std::size_t unchecked = std::isfinite(tOmega) ? known : 0;
+        for (std::size_t i = 0; i < columns; ++i) {
+            if (i < unchecked) {
+                const Extended a = (tOmega - places.At(in, i, known) * w.WaveNum) + w.Phase;
+                if (std::isfinite(a)) {
+                    args_[i] = a;
+                    continue;
+                }
+            }
             args_[i] = WaveArgument(w, t, PlaceKx(w, places.At(in, i, known)));
+        }
         const double A = static_cast<double>(w.Amp);
         const double error = QuickError(std::fabs(A));
         pending_.clear();
@@ -152,6 +166,27 @@ Coord Rows::SampleRow(TickInputs& in, std::size_t column, const TWave& w1, const
         return in.Sy(s.y);
     const TWave* waves[] = {&w1, &w2};
     return Row(in, s.args, s.sines, waves, 2);
+}
+
+} // namespace krusora
+
+namespace krusora {
+
+void Rows::SampleRows(TickInputs& in, const TWave& w1, const TWave& w2, std::size_t count, Coord* rows) const
+{
+    if (!quick_) {
+        for (std::size_t i = 0; i < count; ++i)
+            rows[i] = in.Sy(samples_[i].y);
+        return;
+    }
+    // Row's quick mapping with what is the same for every column taken out of the loop.
+    const double a1 = static_cast<double>(w1.Amp), a2 = static_cast<double>(w2.Amp);
+    const double error = QuickError(std::fabs(a1) + std::fabs(a2));
+    for (std::size_t i = 0; i < count; ++i) {
+        const Sample& s = samples_[i];
+        if (!QuickRow(quickS_, quickScale_, error, s.sines[0] * a1 + s.sines[1] * a2, rows[i]))
+            rows[i] = SampleRow(in, i, w1, w2);
+    }
 }
 
 } // namespace krusora

@@ -47,6 +47,8 @@ public:
     void SetSampled(int columns) { sampled_ = columns; }
     int Sampled() const { return sampled_; }
     Coord SampleRow(TickInputs& in, std::size_t column, const TWave& w1, const TWave& w2) const;
+    // SampleRow of the columns 0..count-1, in their order, into rows.
+    void SampleRows(TickInputs& in, const TWave& w1, const TWave& w2, std::size_t count, Coord* rows) const;
 
 private:
     double QuickError(double amplitudes) const;
