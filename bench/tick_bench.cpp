@@ -58,22 +58,28 @@ void DamageCounters(benchmark::State& state, FrameDrawer& drawer, test::TestWind
     state.counters["changed_px"] = changed / kTicks;
 }
 
-void BM_Tick(benchmark::State& state)
-{
-    const int w = static_cast<int>(state.range(0));
-    const int h = static_cast<int>(state.range(1));
-    test::TestWindow win(w, h);
+// A window of the default waves and fields, its background built, ticking as the window does.
+struct DefaultTicks {
+    test::TestWindow win;
     const TWave w1 = DefaultWave1();
     const TWave w2 = DefaultWave2();
     Canvas bg;
-    BuildBackground(bg, win, w1, w2, 10, 1);
     FrameDrawer drawer;
-    DamageCounters(state, drawer, win, w1, w2, bg);
-    for (auto _ : state) {
+    DefaultTicks(int w, int h) : win(w, h) { BuildBackground(bg, win, w1, w2, 10, 1); }
+    void Tick()
+    {
         drawer.DrawWaves(win, win, w1, w2, bg, 50);
-        for (Picture* p : {&win.im1, &win.im2, &win.im3})   // as the window does after a tick
+        for (Picture* p : {&win.im1, &win.im2, &win.im3})   // the window repaints what changed
             benchmark::DoNotOptimize(p->TakeDamage());
     }
+};
+
+void BM_Tick(benchmark::State& state)
+{
+    DefaultTicks t(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    DamageCounters(state, t.drawer, t.win, t.w1, t.w2, t.bg);
+    for (auto _ : state)
+        t.Tick();
 }
 BENCHMARK(BM_Tick)->Args({931, 268})->Args({1920, 348})->Args({3840, 708})->Unit(benchmark::kMicrosecond);
 
@@ -130,17 +136,9 @@ int CountedTicks(int ticks, const char* size)
     int w = 0, h = 0;
     if (std::sscanf(size, "%dx%d", &w, &h) != 2)
         return 2;
-    test::TestWindow win(w, h);
-    const TWave w1 = DefaultWave1();
-    const TWave w2 = DefaultWave2();
-    Canvas bg;
-    BuildBackground(bg, win, w1, w2, 10, 1);
-    FrameDrawer drawer;
-    for (int i = 0; i < ticks; ++i) {
-        drawer.DrawWaves(win, win, w1, w2, bg, 50);
-        for (Picture* p : {&win.im1, &win.im2, &win.im3})
-            benchmark::DoNotOptimize(p->TakeDamage());
-    }
+    DefaultTicks t(w, h);
+    for (int i = 0; i < ticks; ++i)
+        t.Tick();
     return 0;
 }
 
