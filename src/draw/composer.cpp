@@ -57,24 +57,31 @@ void Composer::Compose(int slot, Picture& picture, const Canvas& background, con
         surface.Draw(0, 0, frame_);
         memo.surfaceSerial = 0;
         picture.AddDamage(QRect(0, 0, surface.Width(), surface.Height()));
+        picture.ChangedWhole();
         return;
     }
     const bool undo = memo.surfaceSerial != 0 && memo.surfaceSerial == surface.Serial() &&
                       memo.backgroundSerial == background.Serial();
     tiles_.Clear(W, H);
     MarkShape(tiles_, shape);
+    const std::uint64_t before = surface.Serial();
     if (undo) {
         surface.Undo(memo.undo);   // back to the background
         picture.AddDamage(tiles_.Region(memo.tiles));
+        undone_.swap(memo.undo);
     } else {
         surface.Draw(0, 0, background);
         picture.AddDamage(QRect(0, 0, W, H));
+        picture.ChangedWhole();
+        undone_.clear();
     }
     std::swap(memo.tiles, tiles_);
     memo.undo.clear();
     surface.SetUndoLog(&memo.undo);
     DrawShape(surface, shape);
     surface.SetUndoLog(nullptr);
+    // The pixels put back and the pixels drawn are all that changed.
+    picture.AddChanges(before, surface.Serial(), undone_, memo.undo);
     // A frame that covers much of the picture is cheaper to replace whole next time.
     const bool worthKeeping = memo.undo.size() < static_cast<std::size_t>(W) * static_cast<std::size_t>(H) / 8;
     memo.surfaceSerial = worthKeeping ? surface.Serial() : 0;

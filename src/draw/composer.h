@@ -52,7 +52,8 @@ private:
     };
 
     std::array<Memo, 3> memos_;
-    DamageTiles tiles_;   // of the frame being drawn
+    DamageTiles tiles_;              // of the frame being drawn
+    std::vector<PixelUndo> undone_;  // the log of the frame just undone
     Canvas frame_;   // FrameBitmap: the work picture, for a picture of another size
 };
 

@@ -8,8 +8,10 @@
 
 #include <QRegion>
 
+#include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace krusora {
 
@@ -38,11 +40,49 @@ public:
     void AddDamage(const QRegion& r) { damage_ += r; }
     QRegion TakeDamage() { return std::exchange(damage_, QRegion()); }
 
+    // The pixels the frames changed, one by one, for a display that still holds the picture
+    // as it was: valid from the surface's serial `from` to its serial `to` when every change
+    // between them was reported here; else `whole`.
+    struct Changes {
+        bool whole = false;
+        std::uint64_t from = 0, to = 0;
+        std::vector<std::uint32_t> offsets;   // y * bytes per line + x, repeats allowed
+    };
+    // The pixels of these logs changed the surface from serial `from` to serial `to`.
+    void AddChanges(std::uint64_t from, std::uint64_t to, const std::vector<PixelUndo>& a,
+                    const std::vector<PixelUndo>& b)
+    {
+        if (changes_.whole)
+            return;
+        if (!changes_.offsets.empty() || changes_.to != 0) {
+            if (from != changes_.to)   // something was drawn in between, unreported
+                return ChangedWhole();
+        } else {
+            changes_.from = from;
+        }
+        changes_.to = to;
+        for (const auto* log : {&a, &b})
+            for (const PixelUndo& u : *log)
+                changes_.offsets.push_back(u.offset);
+    }
+    void ChangedWhole()
+    {
+        changes_.whole = true;
+        changes_.offsets.clear();
+    }
+    Changes TakeChanges()
+    {
+        Changes c = std::move(changes_);
+        changes_ = Changes();
+        return c;
+    }
+
 private:
     int width_;
     int height_;
     std::optional<Canvas> surface_;
     QRegion damage_;
+    Changes changes_;
 };
 
 // The three pictures of the window, reached afresh at every use: a change of window mode

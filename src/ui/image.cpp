@@ -3,6 +3,8 @@
 #include "image.h"
 
 #include <QAccessibleWidget>
+#include <QBackingStore>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -82,16 +84,77 @@ Picture& TImage::picture()
     return picture_;
 }
 
+QRect TImage::InsideWindow() const
+{
+    return rect() & QRect(mapFrom(window(), QPoint(0, 0)), window()->size());
+}
+
+// Another control over this one paints into its pixels without asking it to repaint them.
+bool TImage::Overlapped() const
+{
+    const QRect mine(mapTo(window(), QPoint(0, 0)), size());
+    const auto widgets = window()->findChildren<QWidget*>();
+    for (const QWidget* w : widgets) {
+        if (w == this || !w->isVisible() || w->isWindow() || w->isAncestorOf(this))
+            continue;
+        if (QRect(w->mapTo(window(), QPoint(0, 0)), w->size()).intersects(mine))
+            return true;
+    }
+    return false;
+}
+
+bool TImage::PaintChanges(QPainter& p, const QRegion& region, const Canvas& surface)
+{
+    const QImage& image = surface.Image();
+    auto* store = static_cast<QImage*>(p.paintEngine()->paintDevice());
+    const QTransform t = p.deviceTransform();
+    const QRect inside = InsideWindow();
+    if (devicePixelRatioF() != 1.0 || t.type() > QTransform::TxTranslate || pending_.whole ||
+        paintedSerial_ == 0 || pending_.from != paintedSerial_ || pending_.to != surface.Serial() ||
+        store != storeImage_ || store->size() != storeSize_ || !store->isDetached() || image.size() != size() ||
+        !(region ^ (requested_ & inside)).isEmpty() || Overlapped())
+        return false;
+    const QPoint offset(qRound(t.dx()), qRound(t.dy()));
+    const qsizetype greyLine = image.bytesPerLine(), storeLine = store->bytesPerLine();
+    const uchar* grey = image.constBits();
+    uchar* bits = store->bits();
+    for (const std::uint32_t at : pending_.offsets) {
+        const int y = static_cast<int>(at / static_cast<std::uint32_t>(greyLine));
+        const int x = static_cast<int>(at % static_cast<std::uint32_t>(greyLine));
+        if (!inside.contains(x, y))
+            continue;
+        auto* pixel = reinterpret_cast<QRgb*>(bits + (y + offset.y()) * storeLine) + (x + offset.x());
+        *pixel = 0xFF000000u | grey[at] * 0x010101u;
+    }
+    return true;
+}
+
 void TImage::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     const Canvas* surface = picture_.ExistingSurface();
-    QRegion uncovered = event->region();
+    const QRegion region = event->region();
+    // The window's own backing store (not a grab's picture) of 32-bit pixels: it keeps what
+    // was painted, so where it is known to hold the last frame, the changed pixels suffice.
+    auto* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    const bool onStore = device && backingStore() && device == backingStore()->paintDevice() &&
+                         device->devType() == QInternal::Image &&
+                         (static_cast<QImage*>(device)->format() == QImage::Format_RGB32 ||
+                          static_cast<QImage*>(device)->format() == QImage::Format_ARGB32 ||
+                          static_cast<QImage*>(device)->format() == QImage::Format_ARGB32_Premultiplied);
+    if (onStore && surface && PaintChanges(p, region, *surface)) {
+        paintedSerial_ = surface->Serial();
+        pending_ = Picture::Changes();
+        requested_ = QRegion();
+        ++paintsOfChanges_;
+        return;
+    }
+    QRegion uncovered = region;
     if (surface) {   // only the parts asked for, pixel for pixel
         const QImage& image = surface->Image();
         const qreal ratio = devicePixelRatioF();
         const QRect shown(QPoint(0, 0), (QSizeF(image.size()) / ratio).toSize());
-        for (const QRect& rect : event->region() & shown) {
+        for (const QRect& rect : region & shown) {
             const int rowPixels = static_cast<int>(std::ceil(rect.width() * ratio)) + 1;
             const int strip = std::max(1, static_cast<int>(kStripPixels / rowPixels / std::ceil(ratio)));
             for (int top = rect.top(); top <= rect.bottom(); top += strip) {
@@ -106,18 +169,51 @@ void TImage::paintEvent(QPaintEvent* event)
     }
     for (const QRect& r : uncovered)   // an empty picture, or beyond its surface: black
         p.fillRect(r, Qt::black);
+    if (!onStore)   // a grab: the backing store is as it was
+        return;
+    // The store holds the surface now if it did before and every pending change was in the
+    // region just painted, or if the region was all of the control there is.
+    const QRect inside = InsideWindow();
+    auto* store = static_cast<QImage*>(device);
+    const bool same = store == storeImage_ && store->size() == storeSize_;
+    const bool whole = (QRegion(inside) - region).isEmpty();
+    const bool kept = same && paintedSerial_ != 0 && !pending_.whole && pending_.from == paintedSerial_ &&
+                      ((requested_ & inside) - region).isEmpty() && (!surface || pending_.to == surface->Serial());
+    // A control over this one has its own pixels in the store: not known to be the picture's
+    // until a whole repaint after it has gone (its going asks for a repaint of its place).
+    const bool overlapped = Overlapped();
+    storeImage_ = store;
+    storeSize_ = store->size();
+    paintedSerial_ = surface && (whole || kept) && !overlapped ? surface->Serial() : 0;
+    pending_ = Picture::Changes();
+    requested_ = QRegion();
+    if (surface && paintedSerial_ == 0 && !whole && !overlapped)
+        update();   // once whole, so that the changed pixels suffice again
 }
 
 void TImage::Repaint(const QRegion& devicePixels)
 {
+    // The changed pixels go with the region: kept until the next paint, or whole.
+    Picture::Changes c = picture_.TakeChanges();
+    if (pending_.offsets.empty() && pending_.to == 0 && !pending_.whole) {
+        pending_ = std::move(c);
+    } else if (pending_.whole || c.whole || c.from != pending_.to) {
+        pending_.whole = true;
+        pending_.offsets.clear();
+    } else {
+        pending_.offsets.insert(pending_.offsets.end(), c.offsets.begin(), c.offsets.end());
+        pending_.to = c.to;
+    }
     const qreal ratio = devicePixelRatioF();
     if (ratio == 1.0) {
+        requested_ += devicePixels;
         update(devicePixels);
         return;
     }
     QRegion logical;
     for (const QRect& r : devicePixels)
         logical += QRectF(QPointF(r.topLeft()) / ratio, QSizeF(r.size()) / ratio).toAlignedRect();
+    requested_ += logical;
     update(logical);
 }
 

@@ -8,7 +8,10 @@
 #include "draw/picture.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
+
+#include <cstdint>
 
 namespace krusora {
 
@@ -21,12 +24,29 @@ public:
     Picture& picture();
     // Schedules a repaint of these pixels of the picture.
     void Repaint(const QRegion& devicePixels);
+    // How many paints wrote just the changed pixels into the backing store.
+    int PaintsOfChanges() const { return paintsOfChanges_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Writes just the changed pixels into the window's backing store, when it is known to
+    // hold the picture as it was; false when that is not known.
+    bool PaintChanges(QPainter& p, const QRegion& region, const Canvas& surface);
+    // The part of the control inside the window, where its pixels can be.
+    QRect InsideWindow() const;
+    bool Overlapped() const;
+
     Picture picture_{0, 0};
+    // What the backing store holds: the surface at serial paintedSerial_ (0: not known), in
+    // the image storeImage_ of size storeSize_; what changed since, and was asked to be repainted.
+    std::uint64_t paintedSerial_ = 0;
+    const void* storeImage_ = nullptr;
+    QSize storeSize_;
+    Picture::Changes pending_;
+    QRegion requested_;
+    int paintsOfChanges_ = 0;
     QImage rgb_;   // the part being shown, converted for the display
 };
 

@@ -8,6 +8,7 @@
 #include "draw/screens.h"
 #include "support/separators.h"
 #include "support/test_window.h"
+#include "ui/image.h"
 #include "ui/mainWin.h"
 #include "ui/qttexts.h"
 #include "ui/tabcontrol.h"
@@ -15,6 +16,7 @@
 #include "wave/numtext.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -421,6 +423,40 @@ TEST_F(WindowTest, TheRunningWindowShowsTheThreeCurvesOnTheirGrids)
     // KRUSORA_TEST_SHOTS=DIR keeps the picture of the running window, for a look at it.
     if (const QString dir = qEnvironmentVariable("KRUSORA_TEST_SHOTS"); !dir.isEmpty())
         grab.save(dir + QStringLiteral("/krusora-running.png"));
+}
+
+// The window's backing store keeps what was painted; a tick writes into it just the pixels
+// that changed. After every tick it must hold exactly the pictures, whatever happened between.
+TEST_F(WindowTest, TheBackingStoreHoldsThePicturesAfterEveryTick)
+{
+    start();
+    ASSERT_TRUE(ticked("0"));
+    w.WaveUpdaterTimer()->SetEnabled(false);   // the ticks come from here on, one at a time
+    TImage* images[] = {ui.IM1, ui.IM2, ui.IM3};
+    auto shown = [&] {
+        const QImage& store = *static_cast<const QImage*>(w.backingStore()->paintDevice());
+        for (int k = 1; k <= 3; ++k) {
+            const QImage surface = shot(k).convertToFormat(store.format());
+            const QRect at(images[k - 1]->mapTo(&w, QPoint(0, 0)), surface.size());
+            if (store.copy(at) != surface)
+                return false;
+        }
+        return true;
+    };
+    auto changesOnly = [&] { return ui.IM1->PaintsOfChanges() + ui.IM2->PaintsOfChanges() + ui.IM3->PaintsOfChanges(); };
+    const int first = changesOnly();
+    for (int tick = 0; tick < 40; ++tick) {
+        Q_EMIT w.WaveUpdaterTimer()->OnTimer();
+        ASSERT_TRUE(QTest::qWaitFor(shown, 2000)) << "tick " << tick;
+        // Between ticks: a wave hidden and shown again, the panel's hiding, a whole repaint.
+        if (tick == 10 || tick == 14)
+            QTest::mouseClick(ui.cbSHOW, Qt::LeftButton);
+        if (tick == 20)
+            Q_EMIT w.PanelHiderTimerObject()->OnTimer();
+        if (tick == 25)
+            ui.IM2->update();
+    }
+    EXPECT_GT(changesOnly() - first, 60) << "the ticks wrote just their changed pixels";
 }
 
 } // namespace
