@@ -147,6 +147,7 @@ void TImage::paintEvent(QPaintEvent* event)
         pending_ = Picture::Changes();
         requested_ = QRegion();
         ++paintsOfChanges_;
+        askedWhole_ = false;
         return;
     }
     QRegion uncovered = region;
@@ -176,9 +177,10 @@ void TImage::paintEvent(QPaintEvent* event)
     const QRect inside = InsideWindow();
     auto* store = static_cast<QImage*>(device);
     const bool same = store == storeImage_ && store->size() == storeSize_;
-    const bool whole = (QRegion(inside) - region).isEmpty();
-    const bool kept = same && paintedSerial_ != 0 && !pending_.whole && pending_.from == paintedSerial_ &&
-                      ((requested_ & inside) - region).isEmpty() && (!surface || pending_.to == surface->Serial());
+    const bool whole = ((visibleRegion() & inside) - region).isEmpty();
+    const bool unchanged = pending_.to == 0 && !pending_.whole && surface && surface->Serial() == paintedSerial_;
+    const bool chained = !pending_.whole && pending_.from == paintedSerial_ && surface && pending_.to == surface->Serial();
+    const bool kept = same && paintedSerial_ != 0 && (unchanged || chained) && ((requested_ & inside) - region).isEmpty();
     // A control over this one has its own pixels in the store: not known to be the picture's
     // until a whole repaint after it has gone (its going asks for a repaint of its place).
     const bool overlapped = Overlapped();
@@ -187,8 +189,12 @@ void TImage::paintEvent(QPaintEvent* event)
     paintedSerial_ = surface && (whole || kept) && !overlapped ? surface->Serial() : 0;
     pending_ = Picture::Changes();
     requested_ = QRegion();
-    if (surface && paintedSerial_ == 0 && !whole && !overlapped)
-        update();   // once whole, so that the changed pixels suffice again
+    // Once whole, so that the changed pixels suffice again; not again at once should that
+    // whole repaint itself be cut short (a part of the control Qt never paints).
+    const bool ask = surface && paintedSerial_ == 0 && !whole && !overlapped && !askedWhole_;
+    askedWhole_ = ask;
+    if (ask)
+        update();
 }
 
 void TImage::Repaint(const QRegion& devicePixels)

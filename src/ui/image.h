@@ -47,6 +47,7 @@ private:
     Picture::Changes pending_;
     QRegion requested_;
     int paintsOfChanges_ = 0;
+    bool askedWhole_ = false;   // the last paint asked for a whole repaint
     QImage rgb_;   // the part being shown, converted for the display
 };
 
