@@ -47,6 +47,20 @@ public:
         bool whole = false;
         std::uint64_t from = 0, to = 0;
         std::vector<std::uint32_t> offsets;   // y * bytes per line + x, repeats allowed
+        bool Empty() const { return !whole && to == 0; }
+        // These changes followed by `next`: whole unless next starts where these end.
+        void Then(Changes&& next)
+        {
+            if (Empty()) {
+                *this = std::move(next);
+            } else if (whole || next.whole || next.from != to) {
+                whole = true;
+                offsets.clear();
+            } else {
+                offsets.insert(offsets.end(), next.offsets.begin(), next.offsets.end());
+                to = next.to;
+            }
+        }
     };
     // The pixels of these logs changed the surface from serial `from` to serial `to`.
     void AddChanges(std::uint64_t from, std::uint64_t to, const std::vector<PixelUndo>& a,
@@ -54,12 +68,10 @@ public:
     {
         if (changes_.whole)
             return;
-        if (!changes_.offsets.empty() || changes_.to != 0) {
-            if (from != changes_.to)   // something was drawn in between, unreported
-                return ChangedWhole();
-        } else {
+        if (changes_.Empty())
             changes_.from = from;
-        }
+        else if (from != changes_.to)   // something was drawn in between, unreported
+            return ChangedWhole();
         changes_.to = to;
         for (const auto* log : {&a, &b})
             for (const PixelUndo& u : *log)

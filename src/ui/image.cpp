@@ -103,7 +103,7 @@ bool TImage::Overlapped() const
     return false;
 }
 
-bool TImage::PaintChanges(QPainter& p, const QRegion& region, const Canvas& surface)
+bool TImage::PaintChanges(QPainter& p, const QRegion& region, const Canvas& surface, bool overlapped)
 {
     const QImage& image = surface.Image();
     auto* store = static_cast<QImage*>(p.paintEngine()->paintDevice());
@@ -112,7 +112,7 @@ bool TImage::PaintChanges(QPainter& p, const QRegion& region, const Canvas& surf
     if (devicePixelRatioF() != 1.0 || t.type() > QTransform::TxTranslate || pending_.whole ||
         paintedSerial_ == 0 || pending_.from != paintedSerial_ || pending_.to != surface.Serial() ||
         store != storeImage_ || store->size() != storeSize_ || !store->isDetached() || image.size() != size() ||
-        !(region ^ (requested_ & inside)).isEmpty() || Overlapped())
+        !(region ^ (requested_ & inside)).isEmpty() || overlapped)
         return false;
     const QPoint offset(qRound(t.dx()), qRound(t.dy()));
     const qsizetype greyLine = image.bytesPerLine(), storeLine = store->bytesPerLine();
@@ -137,12 +137,13 @@ void TImage::paintEvent(QPaintEvent* event)
     // The window's own backing store (not a grab's picture) of 32-bit pixels: it keeps what
     // was painted, so where it is known to hold the last frame, the changed pixels suffice.
     auto* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
-    const bool onStore = device && backingStore() && device == backingStore()->paintDevice() &&
-                         device->devType() == QInternal::Image &&
-                         (static_cast<QImage*>(device)->format() == QImage::Format_RGB32 ||
-                          static_cast<QImage*>(device)->format() == QImage::Format_ARGB32 ||
-                          static_cast<QImage*>(device)->format() == QImage::Format_ARGB32_Premultiplied);
-    if (onStore && surface && PaintChanges(p, region, *surface)) {
+    const bool storeImage = device && backingStore() && device == backingStore()->paintDevice() &&
+                            device->devType() == QInternal::Image;
+    const QImage::Format format = storeImage ? static_cast<QImage*>(device)->format() : QImage::Format_Invalid;
+    const bool onStore = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                         format == QImage::Format_ARGB32_Premultiplied;
+    const bool overlapped = onStore && Overlapped();
+    if (onStore && surface && PaintChanges(p, region, *surface, overlapped)) {
         paintedSerial_ = surface->Serial();
         pending_ = Picture::Changes();
         requested_ = QRegion();
@@ -178,12 +179,11 @@ void TImage::paintEvent(QPaintEvent* event)
     auto* store = static_cast<QImage*>(device);
     const bool same = store == storeImage_ && store->size() == storeSize_;
     const bool whole = ((visibleRegion() & inside) - region).isEmpty();
-    const bool unchanged = pending_.to == 0 && !pending_.whole && surface && surface->Serial() == paintedSerial_;
+    const bool unchanged = pending_.Empty() && surface && surface->Serial() == paintedSerial_;
     const bool chained = !pending_.whole && pending_.from == paintedSerial_ && surface && pending_.to == surface->Serial();
     const bool kept = same && paintedSerial_ != 0 && (unchanged || chained) && ((requested_ & inside) - region).isEmpty();
     // A control over this one has its own pixels in the store: not known to be the picture's
     // until a whole repaint after it has gone (its going asks for a repaint of its place).
-    const bool overlapped = Overlapped();
     storeImage_ = store;
     storeSize_ = store->size();
     paintedSerial_ = surface && (whole || kept) && !overlapped ? surface->Serial() : 0;
@@ -199,17 +199,7 @@ void TImage::paintEvent(QPaintEvent* event)
 
 void TImage::Repaint(const QRegion& devicePixels)
 {
-    // The changed pixels go with the region: kept until the next paint, or whole.
-    Picture::Changes c = picture_.TakeChanges();
-    if (pending_.offsets.empty() && pending_.to == 0 && !pending_.whole) {
-        pending_ = std::move(c);
-    } else if (pending_.whole || c.whole || c.from != pending_.to) {
-        pending_.whole = true;
-        pending_.offsets.clear();
-    } else {
-        pending_.offsets.insert(pending_.offsets.end(), c.offsets.begin(), c.offsets.end());
-        pending_.to = c.to;
-    }
+    pending_.Then(picture_.TakeChanges());   // kept with the region until the next paint
     const qreal ratio = devicePixelRatioF();
     if (ratio == 1.0) {
         requested_ += devicePixels;

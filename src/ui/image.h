@@ -33,7 +33,7 @@ protected:
 private:
     // Writes just the changed pixels into the window's backing store, when it is known to
     // hold the picture as it was; false when that is not known.
-    bool PaintChanges(QPainter& p, const QRegion& region, const Canvas& surface);
+    bool PaintChanges(QPainter& p, const QRegion& region, const Canvas& surface, bool overlapped);
     // The part of the control inside the window, where its pixels can be.
     QRect InsideWindow() const;
     bool Overlapped() const;
