@@ -28,12 +28,13 @@ namespace {
 using namespace krusora;
 
 // What a display repaints per tick, against what changed: the pixels of the reported
-// damage, its rectangles, and the pixels that differ from the frame before, over 20 ticks.
+// damage, its rectangles, the changed pixels reported one by one, and the pixels that
+// differ from the frame before, over 20 ticks.
 void DamageCounters(benchmark::State& state, FrameDrawer& drawer, test::TestWindow& win, const TWave& w1,
                     const TWave& w2, const Canvas& bg)
 {
     constexpr int kTicks = 20;
-    double damaged = 0, rects = 0, changed = 0;
+    double damaged = 0, rects = 0, changed = 0, reported = 0;
     for (int tick = 0; tick < kTicks + 1; ++tick) {
         QImage before[3];
         Picture* pictures[] = {&win.im1, &win.im2, &win.im3};
@@ -42,8 +43,10 @@ void DamageCounters(benchmark::State& state, FrameDrawer& drawer, test::TestWind
         drawer.DrawWaves(win, win, w1, w2, bg, 50);
         for (int k = 0; k < 3; ++k) {
             const QRegion damage = pictures[k]->TakeDamage();
+            const Picture::Changes changes = pictures[k]->TakeChanges();
             if (tick == 0)   // the first frame replaces the white start whole
                 continue;
+            reported += static_cast<double>(changes.pixels.size());
             for (const QRect& r : damage)
                 damaged += static_cast<double>(r.width()) * r.height();
             rects += damage.rectCount();
@@ -56,6 +59,7 @@ void DamageCounters(benchmark::State& state, FrameDrawer& drawer, test::TestWind
     state.counters["damage_px"] = damaged / kTicks;
     state.counters["damage_rects"] = rects / kTicks;
     state.counters["changed_px"] = changed / kTicks;
+    state.counters["reported_px"] = reported / kTicks;
 }
 
 // A window of the default waves and fields, its background built, ticking as the window does.

@@ -81,7 +81,7 @@ void Composer::Compose(int slot, Picture& picture, const Canvas& background, con
     DrawShape(surface, shape);
     surface.SetUndoLog(nullptr);
     // The pixels put back and the pixels drawn are all that changed.
-    picture.AddChanges(before, surface.Serial(), undone_, memo.undo);
+    picture.AddChanges(before, undone_, memo.undo);
     // A frame that covers much of the picture is cheaper to replace whole next time.
     const bool worthKeeping = memo.undo.size() < static_cast<std::size_t>(W) * static_cast<std::size_t>(H) / 8;
     memo.surfaceSerial = worthKeeping ? surface.Serial() : 0;

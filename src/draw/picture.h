@@ -40,13 +40,17 @@ public:
     void AddDamage(const QRegion& r) { damage_ += r; }
     QRegion TakeDamage() { return std::exchange(damage_, QRegion()); }
 
-    // The pixels the frames changed, one by one, for a display that still holds the picture
-    // as it was: valid from the surface's serial `from` to its serial `to` when every change
-    // between them was reported here; else `whole`.
+    // The pixels the frames changed, one by one with their new grey, for a display that still
+    // holds the picture as it was: valid from the surface's serial `from` to its serial `to`
+    // when every change between them was reported here; else `whole`.
+    struct Change {
+        std::uint32_t offset;   // y * bytes per line + x
+        Grey value;
+    };
     struct Changes {
         bool whole = false;
         std::uint64_t from = 0, to = 0;
-        std::vector<std::uint32_t> offsets;   // y * bytes per line + x, repeats allowed
+        std::vector<Change> pixels;   // in order: of two for one pixel, the later holds
         bool Empty() const { return !whole && to == 0; }
         // These changes followed by `next`: whole unless next starts where these end.
         void Then(Changes&& next)
@@ -55,32 +59,38 @@ public:
                 *this = std::move(next);
             } else if (whole || next.whole || next.from != to) {
                 whole = true;
-                offsets.clear();
+                pixels.clear();
             } else {
-                offsets.insert(offsets.end(), next.offsets.begin(), next.offsets.end());
+                pixels.insert(pixels.end(), next.pixels.begin(), next.pixels.end());
                 to = next.to;
             }
         }
     };
-    // The pixels of these logs changed the surface from serial `from` to serial `to`.
-    void AddChanges(std::uint64_t from, std::uint64_t to, const std::vector<PixelUndo>& a,
-                    const std::vector<PixelUndo>& b)
+    // The pixels of these logs changed the surface from serial `from` to its serial now. Their
+    // greys are read here, while the frame's pixels are fresh in the cache: a display reading
+    // them later finds them cold.
+    void AddChanges(std::uint64_t from, const std::vector<PixelUndo>& a, const std::vector<PixelUndo>& b)
     {
+        if (!surface_)
+            return ChangedWhole();
         if (changes_.whole)
             return;
         if (changes_.Empty())
             changes_.from = from;
         else if (from != changes_.to)   // something was drawn in between, unreported
             return ChangedWhole();
-        changes_.to = to;
+        changes_.to = surface_->Serial();
+        const Grey* bits = surface_->Image().constBits();
+        if (changes_.pixels.empty())
+            changes_.pixels.reserve(a.size() + b.size());
         for (const auto* log : {&a, &b})
             for (const PixelUndo& u : *log)
-                changes_.offsets.push_back(u.offset);
+                changes_.pixels.push_back({u.offset, bits[u.offset]});
     }
     void ChangedWhole()
     {
         changes_.whole = true;
-        changes_.offsets.clear();
+        changes_.pixels.clear();
     }
     Changes TakeChanges()
     {

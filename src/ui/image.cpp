@@ -89,21 +89,39 @@ QRect TImage::InsideWindow() const
     return rect() & QRect(mapFrom(window(), QPoint(0, 0)), window()->size());
 }
 
-// Another control over this one paints into its pixels without asking it to repaint them.
-bool TImage::Overlapped() const
+// Other controls over this one (the full screen's "Återställ") paint into its pixels.
+QRegion TImage::Overlaps() const
 {
     const QRect mine(mapTo(window(), QPoint(0, 0)), size());
+    QRegion over;
     const auto widgets = window()->findChildren<QWidget*>();
     for (const QWidget* w : widgets) {
         if (w == this || !w->isVisible() || w->isWindow() || w->isAncestorOf(this))
             continue;
-        if (QRect(w->mapTo(window(), QPoint(0, 0)), w->size()).intersects(mine))
-            return true;
+        const QRect theirs(w->mapTo(window(), QPoint(0, 0)), w->size());
+        if (theirs.intersects(mine))
+            over += theirs.intersected(mine).translated(-mine.topLeft());
     }
-    return false;
+    return over;
 }
 
-bool TImage::PaintChanges(QPainter& p, const QRegion& region, const Canvas& surface, bool overlapped)
+namespace {
+
+// Offsets y * line + x back into rows without a division each: for a 32-bit offset and a
+// line of at least two bytes, the quotient is the high half of offset * (2^64 / line + 1).
+__extension__ using Wide = unsigned __int128;
+struct RowOf {
+    explicit RowOf(std::uint32_t line) : magic(~std::uint64_t{0} / line + 1) {}
+    std::uint32_t operator()(std::uint32_t offset) const
+    {
+        return static_cast<std::uint32_t>((static_cast<Wide>(magic) * offset) >> 64);
+    }
+    std::uint64_t magic;
+};
+
+} // namespace
+
+bool TImage::PaintChanges(QPainter& p, const QRegion& region, const Canvas& surface, const QRegion& foreign)
 {
     const QImage& image = surface.Image();
     auto* store = static_cast<QImage*>(p.paintEngine()->paintDevice());
@@ -112,45 +130,32 @@ bool TImage::PaintChanges(QPainter& p, const QRegion& region, const Canvas& surf
     if (devicePixelRatioF() != 1.0 || t.type() > QTransform::TxTranslate || pending_.whole ||
         paintedSerial_ == 0 || pending_.from != paintedSerial_ || pending_.to != surface.Serial() ||
         store != storeImage_ || store->size() != storeSize_ || !store->isDetached() || image.size() != size() ||
-        !(region ^ (requested_ & inside)).isEmpty() || overlapped)
+        !(region ^ (requested_ & inside)).isEmpty())
         return false;
     const QPoint offset(qRound(t.dx()), qRound(t.dy()));
-    const qsizetype greyLine = image.bytesPerLine(), storeLine = store->bytesPerLine();
-    const uchar* grey = image.constBits();
-    uchar* bits = store->bits();
-    for (const std::uint32_t at : pending_.offsets) {
-        const int y = static_cast<int>(at / static_cast<std::uint32_t>(greyLine));
-        const int x = static_cast<int>(at % static_cast<std::uint32_t>(greyLine));
-        if (!inside.contains(x, y))
-            continue;
-        auto* pixel = reinterpret_cast<QRgb*>(bits + (y + offset.y()) * storeLine) + (x + offset.x());
-        *pixel = 0xFF000000u | grey[at] * 0x010101u;
+    const std::uint32_t greyLine = static_cast<std::uint32_t>(image.bytesPerLine());
+    const qsizetype storeLine = store->bytesPerLine();
+    uchar* bits = store->bits() + offset.y() * storeLine + offset.x() * qsizetype{4};
+    const RowOf rowOf(greyLine);
+    // Inside the window, as unsigned distances from its corner.
+    const auto within = [](int v, int first, int count) {
+        return static_cast<unsigned>(v - first) < static_cast<unsigned>(count);
+    };
+    for (const Picture::Change& change : pending_.pixels) {
+        const int y = static_cast<int>(rowOf(change.offset));
+        const int x = static_cast<int>(change.offset - static_cast<std::uint32_t>(y) * greyLine);
+        if (within(x, inside.left(), inside.width()) && within(y, inside.top(), inside.height()))
+            reinterpret_cast<QRgb*>(bits + y * storeLine)[x] = 0xFF000000u | change.value * 0x010101u;
     }
+    // Where other controls paint, the store holds their pixels over the picture's: there the
+    // picture goes in whole, for them to paint over.
+    if (!foreign.isEmpty())
+        PaintWhole(p, region & foreign, &surface);
     return true;
 }
 
-void TImage::paintEvent(QPaintEvent* event)
+void TImage::PaintWhole(QPainter& p, const QRegion& region, const Canvas* surface)
 {
-    QPainter p(this);
-    const Canvas* surface = picture_.ExistingSurface();
-    const QRegion region = event->region();
-    // The window's own backing store (not a grab's picture) of 32-bit pixels: it keeps what
-    // was painted, so where it is known to hold the last frame, the changed pixels suffice.
-    auto* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
-    const bool storeImage = device && backingStore() && device == backingStore()->paintDevice() &&
-                            device->devType() == QInternal::Image;
-    const QImage::Format format = storeImage ? static_cast<QImage*>(device)->format() : QImage::Format_Invalid;
-    const bool onStore = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
-                         format == QImage::Format_ARGB32_Premultiplied;
-    const bool overlapped = onStore && Overlapped();
-    if (onStore && surface && PaintChanges(p, region, *surface, overlapped)) {
-        paintedSerial_ = surface->Serial();
-        pending_ = Picture::Changes();
-        requested_ = QRegion();
-        ++paintsOfChanges_;
-        askedWhole_ = false;
-        return;
-    }
     QRegion uncovered = region;
     if (surface) {   // only the parts asked for, pixel for pixel
         const QImage& image = surface->Image();
@@ -171,27 +176,56 @@ void TImage::paintEvent(QPaintEvent* event)
     }
     for (const QRect& r : uncovered)   // an empty picture, or beyond its surface: black
         p.fillRect(r, Qt::black);
-    if (!onStore)   // a grab: the backing store is as it was
+}
+
+void TImage::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    const Canvas* surface = picture_.ExistingSurface();
+    const QRegion region = event->region();
+    // The window's own backing store (not a grab's picture) of 32-bit pixels: it keeps what
+    // was painted, so where it is known to hold the last frame, the changed pixels suffice.
+    auto* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    const bool storeImage = device && backingStore() && device == backingStore()->paintDevice() &&
+                            device->devType() == QInternal::Image;
+    const QImage::Format format = storeImage ? static_cast<QImage*>(device)->format() : QImage::Format_Invalid;
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied) {
+        PaintWhole(p, region, surface);   // a grab: the backing store is as it was
         return;
+    }
+    auto* store = static_cast<QImage*>(device);
+    // Controls over this one paint after it where they lie, and have painted where they lay.
+    const QRegion overlaps = Overlaps();
+    const QRegion foreign = foreign_ + overlaps;
+    const bool changesOnly = surface && PaintChanges(p, region, *surface, foreign);
+    if (!changesOnly)
+        PaintWhole(p, region, surface);
+    foreign_ = (foreign_ - region) + overlaps;
+    if (changesOnly) {
+        paintedSerial_ = surface->Serial();
+        pending_ = Picture::Changes();
+        requested_ = QRegion();
+        ++paintsOfChanges_;
+        askedWhole_ = false;
+        return;
+    }
     // The store holds the surface now if it did before and every pending change was in the
     // region just painted, or if the region was all of the control there is.
     const QRect inside = InsideWindow();
-    auto* store = static_cast<QImage*>(device);
     const bool same = store == storeImage_ && store->size() == storeSize_;
     const bool whole = ((visibleRegion() & inside) - region).isEmpty();
     const bool unchanged = pending_.Empty() && surface && surface->Serial() == paintedSerial_;
     const bool chained = !pending_.whole && pending_.from == paintedSerial_ && surface && pending_.to == surface->Serial();
     const bool kept = same && paintedSerial_ != 0 && (unchanged || chained) && ((requested_ & inside) - region).isEmpty();
-    // A control over this one has its own pixels in the store: not known to be the picture's
-    // until a whole repaint after it has gone (its going asks for a repaint of its place).
     storeImage_ = store;
     storeSize_ = store->size();
-    paintedSerial_ = surface && (whole || kept) && !overlapped ? surface->Serial() : 0;
+    paintedSerial_ = surface && (whole || kept) ? surface->Serial() : 0;
     pending_ = Picture::Changes();
     requested_ = QRegion();
     // Once whole, so that the changed pixels suffice again; not again at once should that
     // whole repaint itself be cut short (a part of the control Qt never paints).
-    const bool ask = surface && paintedSerial_ == 0 && !whole && !overlapped && !askedWhole_;
+    const bool ask = surface && paintedSerial_ == 0 && !whole && !askedWhole_;
     askedWhole_ = ask;
     if (ask)
         update();

@@ -33,17 +33,22 @@ protected:
 private:
     // Writes just the changed pixels into the window's backing store, when it is known to
     // hold the picture as it was; false when that is not known.
-    bool PaintChanges(QPainter& p, const QRegion& region, const Canvas& surface, bool overlapped);
+    bool PaintChanges(QPainter& p, const QRegion& region, const Canvas& surface, const QRegion& foreign);
+    // Paints every pixel of the region, from the surface or black beyond it.
+    void PaintWhole(QPainter& p, const QRegion& region, const Canvas* surface);
     // The part of the control inside the window, where its pixels can be.
     QRect InsideWindow() const;
-    bool Overlapped() const;
+    // The controls over this one, in its coordinates.
+    QRegion Overlaps() const;
 
     Picture picture_{0, 0};
     // What the backing store holds: the surface at serial paintedSerial_ (0: not known), in
-    // the image storeImage_ of size storeSize_; what changed since, and was asked to be repainted.
+    // the image storeImage_ of size storeSize_, but for the pixels of foreign_, where controls
+    // over this one painted; what changed since, and was asked to be repainted.
     std::uint64_t paintedSerial_ = 0;
     const void* storeImage_ = nullptr;
     QSize storeSize_;
+    QRegion foreign_;
     Picture::Changes pending_;
     QRegion requested_;
     int paintsOfChanges_ = 0;

@@ -429,22 +429,27 @@ TEST_F(WindowTest, TheRunningWindowShowsTheThreeCurvesOnTheirGrids)
 // that changed. After every tick it must hold exactly the pictures, whatever happened between.
 TEST_F(WindowTest, TheBackingStoreHoldsThePicturesAfterEveryTick)
 {
+    type(ui.AMP, "120");   // curves up to the pictures' edges, under the full screen's "Återställ"
     start();
     ASSERT_TRUE(ticked("0"));
     w.WaveUpdaterTimer()->SetEnabled(false);   // the ticks come from here on, one at a time
-    TImage* images[] = {ui.IM1, ui.IM2, ui.IM3};
+    // Full screen makes the picture controls anew: found by name at every use.
+    auto image = [&](int k) { return w.findChild<TImage*>(QStringLiteral("IM%1").arg(k)); };
+    // The store against the pictures, where they lie in the window and no control lies over them.
     auto shown = [&] {
         const QImage& store = *static_cast<const QImage*>(w.backingStore()->paintDevice());
+        const QRegion over = ui.btnRestore->isVisible() ? QRegion(ui.btnRestore->geometry()) : QRegion();
         for (int k = 1; k <= 3; ++k) {
             const QImage surface = shot(k).convertToFormat(store.format());
-            const QRect at(images[k - 1]->mapTo(&w, QPoint(0, 0)), surface.size());
-            if (store.copy(at) != surface)
-                return false;
+            const QPoint origin = image(k)->mapTo(&w, QPoint(0, 0));
+            for (const QRect& r : QRegion(QRect(origin, surface.size()) & store.rect()) - over)
+                if (store.copy(r) != surface.copy(r.translated(-origin)))
+                    return false;
         }
         return true;
     };
-    auto changesOnly = [&] { return ui.IM1->PaintsOfChanges() + ui.IM2->PaintsOfChanges() + ui.IM3->PaintsOfChanges(); };
-    const int first = changesOnly();
+    auto changesOnly = [&] { return image(1)->PaintsOfChanges() + image(2)->PaintsOfChanges() + image(3)->PaintsOfChanges(); };
+    int first = changesOnly();
     for (int tick = 0; tick < 40; ++tick) {
         Q_EMIT w.WaveUpdaterTimer()->OnTimer();
         ASSERT_TRUE(QTest::qWaitFor(shown, 2000)) << "tick " << tick;
@@ -457,6 +462,23 @@ TEST_F(WindowTest, TheBackingStoreHoldsThePicturesAfterEveryTick)
             ui.IM2->update();
     }
     EXPECT_GT(changesOnly() - first, 60) << "the ticks wrote just their changed pixels";
+    // In full screen "Återställ" lies over IM1: around it, IM1 still takes the short way.
+    QTest::mouseClick(ui.btnFullscreen, Qt::LeftButton);
+    ASSERT_TRUE(w.FullScreen());
+    w.WaveUpdaterTimer()->SetEnabled(false);
+    ASSERT_TRUE(ui.btnRestore->geometry().intersects(QRect(image(1)->mapTo(&w, QPoint(0, 0)), image(1)->size())));
+    first = image(1)->PaintsOfChanges();
+    for (int tick = 0; tick < 20; ++tick) {
+        Q_EMIT w.WaveUpdaterTimer()->OnTimer();
+        ASSERT_TRUE(QTest::qWaitFor(shown, 2000)) << "full screen, tick " << tick;
+        // Under "Återställ", the store holds the button over the picture, as a fresh paint does.
+        const QImage& store = *static_cast<const QImage*>(w.backingStore()->paintDevice());
+        const QRect button = ui.btnRestore->geometry();
+        EXPECT_EQ(store.copy(button), w.grab(button).toImage().convertToFormat(store.format())) << "full screen, tick " << tick;
+        if (tick == 8)
+            ui.btnRestore->update();   // the control over it repaints alone
+    }
+    EXPECT_GT(image(1)->PaintsOfChanges() - first, 10);
 }
 
 } // namespace
