@@ -89,18 +89,22 @@ QRect TImage::InsideWindow() const
     return rect() & QRect(mapFrom(window(), QPoint(0, 0)), window()->size());
 }
 
-// Other controls over this one (the full screen's "Återställ") paint into its pixels.
+// Other controls over this one (the full screen's "Återställ") paint into its pixels: the
+// siblings above it and above each of its parents, as Qt paints them after it.
 QRegion TImage::Overlaps() const
 {
     const QRect mine(mapTo(window(), QPoint(0, 0)), size());
     QRegion over;
-    const auto widgets = window()->findChildren<QWidget*>();
-    for (const QWidget* w : widgets) {
-        if (w == this || !w->isVisible() || w->isWindow() || w->isAncestorOf(this))
-            continue;
-        const QRect theirs(w->mapTo(window(), QPoint(0, 0)), w->size());
-        if (theirs.intersects(mine))
-            over += theirs.intersected(mine).translated(-mine.topLeft());
+    for (const QWidget* w = this; !w->isWindow(); w = w->parentWidget()) {
+        const QObjectList& siblings = w->parentWidget()->children();
+        for (qsizetype k = siblings.indexOf(w) + 1; k < siblings.size(); ++k) {
+            const auto* s = qobject_cast<const QWidget*>(siblings[k]);
+            if (!s || s->isWindow() || !s->isVisible())
+                continue;
+            const QRect theirs(s->mapTo(window(), QPoint(0, 0)), s->size());
+            if (theirs.intersects(mine))
+                over += theirs.intersected(mine).translated(-mine.topLeft());
+        }
     }
     return over;
 }
