@@ -62,6 +62,15 @@ void DamageCounters(benchmark::State& state, FrameDrawer& drawer, test::TestWind
     state.counters["reported_px"] = reported / kTicks;
 }
 
+// The window repaints what changed after every tick, and so takes it from the pictures.
+void TakeShown(test::TestWindow& win)
+{
+    for (Picture* p : {&win.im1, &win.im2, &win.im3}) {
+        benchmark::DoNotOptimize(p->TakeDamage());
+        benchmark::DoNotOptimize(p->TakeChanges());
+    }
+}
+
 // A window of the default waves and fields, its background built, ticking as the window does.
 struct DefaultTicks {
     test::TestWindow win;
@@ -73,8 +82,7 @@ struct DefaultTicks {
     void Tick()
     {
         drawer.DrawWaves(win, win, w1, w2, bg, 50);
-        for (Picture* p : {&win.im1, &win.im2, &win.im3})   // the window repaints what changed
-            benchmark::DoNotOptimize(p->TakeDamage());
+        TakeShown(win);
     }
 };
 
@@ -126,8 +134,10 @@ void BM_ExtremeTick(benchmark::State& state)
     ExtremeCase c(state);
     BuildBackground(c.bg, c.win, c.w1, c.w2, c.xs, c.ys);
     FrameDrawer drawer;
-    for (auto _ : state)
+    for (auto _ : state) {
         drawer.DrawWaves(c.win, c.win, c.w1, c.w2, c.bg, 50);
+        TakeShown(c.win);
+    }
 }
 BENCHMARK(BM_ExtremeTick)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
