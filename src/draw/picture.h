@@ -75,17 +75,13 @@ public:
             return ChangedWhole();
         if (changes_.whole)
             return;
-        if (changes_.Empty())
-            changes_.from = from;
-        else if (from != changes_.to)   // something was drawn in between, unreported
-            return ChangedWhole();
-        changes_.to = surface_->Serial();
+        Changes frame{false, from, surface_->Serial(), {}};
         const Grey* bits = surface_->Image().constBits();
-        if (changes_.pixels.empty())
-            changes_.pixels.reserve(a.size() + b.size());
+        frame.pixels.reserve(a.size() + b.size());
         for (const auto* log : {&a, &b})
             for (const PixelUndo& u : *log)
-                changes_.pixels.push_back({u.offset, bits[u.offset]});
+                frame.pixels.push_back({u.offset, bits[u.offset]});
+        changes_.Then(std::move(frame));   // whole if something was drawn in between, unreported
     }
     void ChangedWhole()
     {

@@ -168,9 +168,6 @@ Coord Rows::SampleRow(TickInputs& in, std::size_t column, const TWave& w1, const
     return Row(in, s.args, s.sines, waves, 2);
 }
 
-} // namespace krusora
-
-namespace krusora {
 
 void Rows::SampleRows(TickInputs& in, const TWave& w1, const TWave& w2, std::size_t count, Coord* rows) const
 {

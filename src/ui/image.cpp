@@ -27,6 +27,9 @@ QAccessibleInterface* PictureAccessible(const QString& className, QObject* objec
     return new QAccessibleWidget(picture, QAccessible::Graphic);
 }
 
+// A grey pixel as the display's 32-bit one.
+constexpr QRgb Rgb(std::uint8_t grey) { return 0xFF000000u | grey * 0x010101u; }
+
 // The pixels of a grey picture as the display's 32-bit ones, into the top left of `to`, which
 // grows as needed and is kept: Qt converts grey images row by row at a cost per row many
 // times the row's copy, and the changed parts of a picture are narrow.
@@ -59,9 +62,21 @@ void ToRgb32(const QImage& grey, const QRect& pixels, QImage& to)
         }
 #endif
         for (; x < pixels.width(); ++x)
-            row[x] = 0xFF000000u | from[x] * 0x010101u;
+            row[x] = Rgb(from[x]);
     }
 }
+
+// Offsets y * line + x back into rows without a division each: for a 32-bit offset and a
+// line of at least two bytes, the quotient is the high half of offset * (2^64 / line + 1).
+__extension__ using Wide = unsigned __int128;
+struct RowOf {
+    explicit RowOf(std::uint32_t line) : magic(~std::uint64_t{0} / line + 1) {}
+    std::uint32_t operator()(std::uint32_t offset) const
+    {
+        return static_cast<std::uint32_t>((static_cast<Wide>(magic) * offset) >> 64);
+    }
+    std::uint64_t magic;
+};
 
 // A whole picture is shown in strips of rows of about this many pixels, so that the
 // converted copy stays small.
@@ -109,22 +124,6 @@ QRegion TImage::Overlaps() const
     return over;
 }
 
-namespace {
-
-// Offsets y * line + x back into rows without a division each: for a 32-bit offset and a
-// line of at least two bytes, the quotient is the high half of offset * (2^64 / line + 1).
-__extension__ using Wide = unsigned __int128;
-struct RowOf {
-    explicit RowOf(std::uint32_t line) : magic(~std::uint64_t{0} / line + 1) {}
-    std::uint32_t operator()(std::uint32_t offset) const
-    {
-        return static_cast<std::uint32_t>((static_cast<Wide>(magic) * offset) >> 64);
-    }
-    std::uint64_t magic;
-};
-
-} // namespace
-
 bool TImage::PaintChanges(QPainter& p, const QRegion& region, const Canvas& surface, const QRegion& foreign)
 {
     const QImage& image = surface.Image();
@@ -149,7 +148,7 @@ bool TImage::PaintChanges(QPainter& p, const QRegion& region, const Canvas& surf
         const int y = static_cast<int>(rowOf(change.offset));
         const int x = static_cast<int>(change.offset - static_cast<std::uint32_t>(y) * greyLine);
         if (within(x, inside.left(), inside.width()) && within(y, inside.top(), inside.height()))
-            reinterpret_cast<QRgb*>(bits + y * storeLine)[x] = 0xFF000000u | change.value * 0x010101u;
+            reinterpret_cast<QRgb*>(bits + y * storeLine)[x] = Rgb(change.value);
     }
     // Where other controls paint, the store holds their pixels over the picture's: there the
     // picture goes in whole, for them to paint over.
