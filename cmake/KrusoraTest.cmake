@@ -11,8 +11,13 @@ function(krusora_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
   krusora_strict(${name})
+  if(WIN32)
+    # Under wine the tests are listed when ctest runs, not at build time.
+    krusora_windows_runtime(${name})
+    set(discovery DISCOVERY_MODE PRE_TEST)
+  endif()
   gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
+    DISCOVERY_TIMEOUT 120 ${discovery}
     PROPERTIES
       TIMEOUT ${KRUSORA_TEST_TIMEOUT}
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=/tmp/krusora-test-runtime;LC_ALL=C.UTF-8")

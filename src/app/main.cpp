@@ -4,6 +4,7 @@
 
 #include "draw/scale.h"
 #include "identity.h"
+#include "platform.h"
 #include "ui/locale_separators.h"
 #include "ui/mainWin.h"
 #include "ui/qttexts.h"
@@ -13,9 +14,9 @@
 #include <QIcon>
 #include <QScreen>
 
-
 int main(int argc, char** argv)
 {
+    krusora::PreparePlatform();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Krusora"));
     QApplication::setApplicationVersion(QString::fromLatin1(krusora::kVersion));

@@ -243,7 +243,7 @@ void Canvas::Rectangle(Coord x1, Coord y1, Coord x2, Coord y2)
     if (y2 < y1)
         std::swap(y1, y2);
     Touch();
-    if (x2 - x1 < 1 || y2 - y1 < 1)
+    if (x2 <= x1 || y2 <= y1)   // compared, not subtracted: the corners may be 2^63 apart
         return;
     FillClipped(x1, y1, x2, y2, GreyOf(PenColor));
     if (GreyOf(BrushColor) != GreyOf(PenColor))   // a marker is white on white: the outline fill did it all

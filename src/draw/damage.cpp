@@ -41,7 +41,7 @@ void DamageTiles::MarkCurve(const Coord* r, std::size_t count)
     // The rows a run of columns draws in are one interval, since each column's rows include
     // r[column] and so does the next column's: a tile column needs only the least and the
     // greatest row of the lines that reach it.
-    if (count < 2)
+    if (count < 2 || width_ == 0 || height_ == 0)   // a picture without a column or a row has no tile
         return;
     const std::size_t lastColumn = std::min(count, static_cast<std::size_t>(width_)) - 1;
     for (std::size_t first = 0; first <= lastColumn; first += kWidth) {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "font.h"
+#include "tahoma.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -19,18 +20,6 @@ int& PixelSize()
 {
     static int size = 11;
     return size;
-}
-
-constexpr const char* kFreeTahoma = "/usr/share/wine/fonts/tahoma.ttf";
-
-void EnsureTahoma()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")))
-        QFontDatabase::addApplicationFont(QString::fromLatin1(kFreeTahoma));
 }
 
 // Windows sizes a font's cell by the OS/2 table's winAscent and winDescent; Qt may use the

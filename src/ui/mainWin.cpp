@@ -5,6 +5,7 @@
 #include "draw/background.h"
 #include "draw/screens.h"
 #include "locale_separators.h"
+#include "system_menu.h"
 #include "timer.h"
 #include "wave/errors.h"
 #include "wave/numtext.h"
@@ -18,10 +19,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
+#include <QWindow>
 
 #include <algorithm>
 #include <cxxabi.h>
@@ -176,9 +174,10 @@ TmainFrm::~TmainFrm() = default;
 
 void TmainFrm::ApplyRestoredFrame()
 {
-    // A fixed dialog frame: caption, window menu and close box, no minimise or maximise.
+    // A fixed dialog frame: caption, window menu and close box, no minimise or maximise; on
+    // Windows the thin frame of a dialog that cannot be resized (X11 ignores the hint).
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(1126, 838);
 }
 
@@ -288,25 +287,16 @@ void TmainFrm::AppendAboutEntry()
 {
     aboutEntry_ = true;
     aboutAction_->setVisible(true);
-#ifdef Q_OS_WIN
-    // Windows lets a program extend its window's own system menu: a separator, then "&Om".
-    HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
-    AppendMenuA(menu, MF_SEPARATOR, 0, "");
-    AppendMenuA(menu, MF_STRING, cmdAbout, "&Om");
-#endif
+    AppendSystemMenuItem(*this, cmdAbout, "&Om");   // where the platform has a system menu
 }
 
 bool TmainFrm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
 {
-#ifdef Q_OS_WIN
-    const MSG* msg = static_cast<const MSG*>(message);
-    if (eventType == "windows_generic_MSG" && msg->message == WM_SYSCOMMAND &&
-        static_cast<unsigned>(msg->wParam) == cmdAbout) {
+    if (SystemMenuCommand(eventType, message) == cmdAbout) {
         Guarded([this] { WMSysCommand(cmdAbout); });
         *result = 0;
         return true;   // handled: not passed on
     }
-#endif
     return QWidget::nativeEvent(eventType, message, result);
 }
 
@@ -529,7 +519,9 @@ void TmainFrm::contextMenuEvent(QContextMenuEvent* event)
 
 void TmainFrm::PopupWindowMenu(const QPoint& globalPos)
 {
-    if (!fullScreen_)   // the borderless full-screen window has no window menu
+    if (fullScreen_)   // the borderless full-screen window has no window menu
+        return;
+    if (!PopupSystemMenu(*this, globalPos))   // the platform's own, where the program can extend it
         windowMenu_->popup(globalPos);
 }
 
@@ -708,6 +700,7 @@ void TmainFrm::GoFullscreen()
     show();
     raise();
     activateWindow();   // a new window: take the keyboard, so that Escape reaches it
+    ReclaimKeyboard();
     FinishFullscreen();
 }
 
@@ -754,6 +747,7 @@ void TmainFrm::DoRestore()
     }
     raise();
     activateWindow();
+    ReclaimKeyboard();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect frame = frameGeometry();
     move(screen.x() + screen.width() / 2 - frame.width() / 2, screen.y() + screen.height() / 2 - frame.height() / 2);
@@ -826,9 +820,20 @@ void TmainFrm::ShowPanel()
         ShadePanelArea(false);
     }
     PlaceControls();
+    ReclaimKeyboard();
     if (panelFocus_ && panelFocus_->isEnabled())
         panelFocus_->setFocus();
     UpdateKeys();
+}
+
+// A change of frame makes a new native window under the same QWindow. The window system
+// gives it the keyboard, but to Qt's GUI layer the focus never left that QWindow, so nothing
+// tells the widgets: they would take the window for inactive, and every key would reach the
+// window alone, none of its fields. Where the window has the keyboard, the widgets learn it.
+void TmainFrm::ReclaimKeyboard()
+{
+    if (QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this)
+        QApplication::setActiveWindow(this);
 }
 
 void TmainFrm::ShadePanelArea(bool shade)

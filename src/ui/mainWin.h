@@ -134,6 +134,7 @@ private:
     void ShowPanel();
     void HidePanel();
     void ShadePanelArea(bool shade);
+    void ReclaimKeyboard();
     void FinishFullscreen();
     void RemakeFullscreenPictures();
     void UpdateKeys();

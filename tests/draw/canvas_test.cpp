@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <set>
 #include <utility>
@@ -102,6 +103,30 @@ TEST(Rectangle, OutlinesWithThePenFillsWithTheBrushEndsExclusive)
             const QRgb want = border ? kGrid : inside ? kWhite : kBlack;
             EXPECT_EQ(c.Pixel(x, y), want) << x << "," << y;
         }
+}
+
+// Corners anywhere in 64 bits, their span wider than 64 bits holds: a rectangle over the
+// whole picture fills it, one wholly outside leaves it (the sanitizer build traps an overflow).
+TEST(Rectangle, CornersAtTheExtremesOfSixtyFourBits)
+{
+    constexpr Coord lo = std::numeric_limits<Coord>::min(), hi = std::numeric_limits<Coord>::max();
+    const struct {
+        Coord x1, y1, x2, y2;
+        bool covers;
+    } cases[] = {
+        {lo, lo, hi, hi, true},
+        {hi, hi, lo, lo, true},
+        {-(Coord{1} << 62) - 5, -(Coord{1} << 62), Coord{1} << 62, (Coord{1} << 62) + 7, true},
+        {lo, lo, -1, hi, false},
+        {hi - 1, lo, hi, hi, false},
+        {lo, lo, lo + 1, lo + 1, false},
+    };
+    for (const auto& k : cases) {
+        Canvas c = Black(5, 4);
+        c.PenColor = kGrid;
+        c.Rectangle(k.x1, k.y1, k.x2, k.y2);
+        EXPECT_EQ(WhitePixels(c).size(), k.covers ? 20U : 0U) << k.x1 << "," << k.y1;
+    }
 }
 
 TEST(FillRect, RightAndBottomEdgesAreExclusiveAndItClips)

@@ -83,7 +83,7 @@ TEST(Equivalence, FastTicksGiveThePixelsOfTheStraightforwardComposition)
     auto real = [&](double lo, double hi) {
         return static_cast<Extended>(std::uniform_real_distribution<double>(lo, hi)(rng));
     };
-    const std::pair<int, int> sizes[] = {{931, 268}, {120, 60}, {37, 91}, {300, 1}, {1, 40}, {640, 201}};
+    const std::pair<int, int> sizes[] = {{931, 268}, {120, 60}, {37, 91}, {300, 1}, {1, 40}, {640, 201}, {1, 0}, {0, 17}};
     const char* x1s[] = {"0", "-50", "20", "-3.5", "49.99"};
     const char* x2s[] = {"50", "10", "100", "-10"};
     const char* scales[] = {"10", "5", "3.3", "0.7", "25", "-10", "0.01", "0", "x"};

@@ -271,5 +271,30 @@ TEST_F(TickTest, PicturesWiderThanTenThousandColumnsAreDrawnWhole)
     }
 }
 
+// Pictures without a row or without a column: nothing read or written outside them (the
+// sanitizer build catches a stray read). Without a row the ticks go on; without a column a
+// place has no column to come from, and the tick fails with the arithmetic's own error.
+TEST_F(TickTest, PicturesWithoutRowsOrColumnsTickSafely)
+{
+    const struct {
+        int w, h;
+        bool ticks;
+    } cases[] = {{1, 0, true}, {931, 0, true}, {1, 1, true}, {17, 1, true}, {0, 268, false}, {0, 0, false}};
+    for (const auto& k : cases) {
+        TestWindow empty(k.w, k.h);
+        Canvas background;
+        BuildBackground(background, empty, empty.Wave1, empty.Wave2, 10, 1);
+        FrameDrawer d;
+        auto tick = [&] { d.DrawWaves(empty, empty, empty.Wave1, empty.Wave2, background, 50); };
+        if (!k.ticks) {
+            EXPECT_THROW(tick(), EInvalidOp) << k.w << "x" << k.h;
+            continue;
+        }
+        for (int n = 0; n < 3; ++n)
+            tick();
+        EXPECT_EQ(empty.Text(Field::CLOCK), "0.150") << k.w << "x" << k.h;
+    }
+}
+
 } // namespace
 } // namespace krusora

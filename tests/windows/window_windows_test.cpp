@@ -1,0 +1,166 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window on Windows' own windows (Qt's windows platform, under wine on Xvfb): the system
+// menu and its About command, and the frames of the two modes as the platform sees them.
+
+#include "draw/screens.h"
+#include "support/separators.h"
+#include "support/test_window.h"
+#include "ui/mainWin.h"
+
+#include <windows.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace krusora {
+namespace {
+
+struct WindowsWindow : ::testing::Test {
+    test::SeparatorGuard guard;
+    TmainFrm w;
+    const Ui::mainFrm& ui = w.Controls();
+
+    WindowsWindow()
+    {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    }
+    HWND hwnd() { return reinterpret_cast<HWND>(w.winId()); }   // a mode switch makes a new one
+    LONG_PTR style() { return GetWindowLongPtrW(hwnd(), GWL_STYLE); }
+    LONG_PTR exStyle() { return GetWindowLongPtrW(hwnd(), GWL_EXSTYLE); }
+
+    // The system menu's items: identifier and text, a separator as {0, "-"}.
+    std::vector<std::pair<UINT, std::string>> systemMenu()
+    {
+        std::vector<std::pair<UINT, std::string>> items;
+        HMENU menu = GetSystemMenu(hwnd(), FALSE);
+        for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
+            char text[128] = {};
+            MENUITEMINFOA info{};
+            info.cbSize = sizeof info;
+            info.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING;
+            info.dwTypeData = text;
+            info.cch = sizeof text - 1;
+            GetMenuItemInfoA(menu, static_cast<UINT>(i), TRUE, &info);
+            items.emplace_back(info.wID, (info.fType & MFT_SEPARATOR) ? "-" : text);
+        }
+        return items;
+    }
+    void expectOneAboutEntryAtTheEnd()
+    {
+        const auto items = systemMenu();
+        ASSERT_GE(items.size(), 4U) << "the platform's own items come first";
+        EXPECT_EQ(items[items.size() - 2].second, "-");
+        EXPECT_EQ(items.back(), (std::pair<UINT, std::string>{1025, "&Om"}));
+        int abouts = 0;
+        bool close = false;
+        for (const auto& [id, text] : items) {
+            abouts += id == 1025;
+            close = close || id == SC_CLOSE;
+        }
+        EXPECT_EQ(abouts, 1);
+        EXPECT_TRUE(close) << "the platform's Close stays";
+    }
+    bool running() { return QTest::qWaitFor([&] { return w.Running(); }, 5000); }
+    bool aboutShown()
+    {
+        test::TestWindow expected(w.PictureOf(1).Width(), w.PictureOf(1).Height());
+        PaintAbout(expected);
+        for (int k = 1; k <= 3; ++k) {
+            Picture& mine = w.PictureOf(k);
+            Picture& theirs = k == 1 ? expected.im1 : k == 2 ? expected.im2 : expected.im3;
+            if (mine.Surface().Image() != theirs.Surface().Image())
+                return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(WindowsWindow, TheSystemMenuEndsWithOneAboutEntryAtStartAndAfterEachReturn)
+{
+    expectOneAboutEntryAtTheEnd();
+    for (int round = 0; round < 2; ++round) {
+        QTest::mouseClick(ui.btnFullscreen, Qt::LeftButton);
+        ASSERT_TRUE(w.FullScreen());
+        EXPECT_EQ(style() & WS_SYSMENU, 0) << "the borderless window has no system menu";
+        QTest::mouseClick(ui.btnRestore, Qt::LeftButton);
+        ASSERT_FALSE(w.FullScreen());
+        expectOneAboutEntryAtTheEnd();
+    }
+}
+
+TEST_F(WindowsWindow, TheAboutCommandStopsTheSimulationAndShowsTheAboutScreen)
+{
+    QTest::mouseClick(ui.btnStartSim, Qt::LeftButton);
+    ASSERT_TRUE(running());
+    SendMessageW(hwnd(), WM_SYSCOMMAND, 1025, 0);   // as the platform sends a menu choice
+    EXPECT_FALSE(w.Running());
+    EXPECT_EQ(ui.btnStartSim->text(), "Starta sim&ulering");
+    EXPECT_TRUE(ui.AMP->isEnabled());
+    EXPECT_TRUE(aboutShown());
+
+    // After a round trip through full screen the new window's entry works as before.
+    QTest::mouseClick(ui.btnFullscreen, Qt::LeftButton);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    ASSERT_FALSE(w.FullScreen());
+    ASSERT_TRUE(running());
+    SendMessageW(hwnd(), WM_SYSCOMMAND, 1025, 0);
+    EXPECT_FALSE(w.Running());
+    EXPECT_TRUE(aboutShown());
+}
+
+TEST_F(WindowsWindow, OtherCommandsReachThePlatform)
+{
+    SendMessageW(hwnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return IsIconic(hwnd()) != 0; }, 5000));
+    SendMessageW(hwnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return IsIconic(hwnd()) == 0; }, 5000));
+    EXPECT_FALSE(w.Running()) << "only the About command stops";
+}
+
+TEST_F(WindowsWindow, FullScreenOverhangsTheScreenByOnePixelAboveAllWindowsAndEscapeRestoresTheDialog)
+{
+    const int screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
+    QTest::mouseClick(ui.btnFullscreen, Qt::LeftButton);
+    ASSERT_TRUE(w.FullScreen());
+    RECT outer{};
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        GetWindowRect(hwnd(), &outer);
+        return outer.left == -1 && outer.top == -1;
+    }, 5000));
+    EXPECT_EQ(outer.right, screenW + 1);
+    EXPECT_EQ(outer.bottom, screenH + 1);
+    EXPECT_EQ(style() & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU), 0);
+    EXPECT_NE(exStyle() & WS_EX_TOPMOST, 0);
+    EXPECT_EQ(w.PictureOf(1).Width(), screenW);
+    EXPECT_TRUE(running());
+
+    QTest::keyClick(&w, Qt::Key_Escape);
+    ASSERT_FALSE(w.FullScreen());
+    EXPECT_EQ(style() & WS_CAPTION, WS_CAPTION);
+    EXPECT_NE(style() & WS_SYSMENU, 0);
+    EXPECT_EQ(style() & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME), 0) << "not resizable, no boxes";
+    EXPECT_EQ(exStyle() & WS_EX_TOPMOST, 0);
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    EXPECT_EQ(client.right - client.left, 1126);
+    EXPECT_EQ(client.bottom - client.top, 838);
+    GetWindowRect(hwnd(), &outer);
+    // Centred by the frame Qt knew when it placed the window: wine may draw it a pixel or two
+    // larger afterwards.
+    EXPECT_NEAR((outer.left + outer.right) / 2, screenW / 2, 3) << "centred";
+    EXPECT_NEAR((outer.top + outer.bottom) / 2, screenH / 2, 3);
+    EXPECT_TRUE(running());
+}
+
+} // namespace
+} // namespace krusora
