@@ -3,7 +3,6 @@
 #include "font.h"
 #include "tahoma.h"
 
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QRawFont>
 #include <QtEndian>

@@ -39,7 +39,8 @@ same() { [[ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || tr
 brightness() { convert "$work/$1.png" -crop "$2" -colorspace Gray -format '%[fx:mean]' info:; }
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 keep_shots() { [[ -z "${KRUSORA_TEST_SHOTS:-}" ]] || { mkdir -p "$KRUSORA_TEST_SHOTS"; cp "$work"/*.png "$KRUSORA_TEST_SHOTS"/; }; }
-trap 'keep_shots; [[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+# The wine server ends with this display, so that no later program of the prefix shows there.
+trap 'keep_shots; [[ -n "$pid" ]] && kill "$pid" 2>/dev/null; wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
 
 setxkbmap se
 xdotool mousemove 5 5   # the pointer rests outside the windows: the side panel hides later

@@ -15,6 +15,8 @@ export WINEPREFIX="${WINEPREFIX:-${HOME:-/root}/.cache/krusora-windows/wineprefi
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEPATH
 wineserver -k 2>/dev/null || true   # a server of another display would show the window there
+# ... and this one ends with this display, so that no later program of the prefix shows here.
+trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
 failures=0 passes=0
 check() {
   local name=$1; shift
