@@ -13,7 +13,7 @@ winepath=$2
 linux=$(readlink -f "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/xvfb.sh" 1920x1080 "$0" "$exe" "$winepath" "$linux"
-export WINEPREFIX="${WINEPREFIX:-${HOME:-/root}/.cache/krusora-windows/wineprefix}"
+export WINEPREFIX="${WINEPREFIX:-${KRUSORA_WINDOWS_CACHE:-${HOME:-/root}/.cache/krusora-windows}/wineprefix}"
 wineserver -k 2>/dev/null || true   # a server of another display would show the window there
 failures=0 passes=0
 check() {   # check NAME CONDITION...

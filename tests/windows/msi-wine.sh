@@ -11,7 +11,7 @@ msi=$(readlink -f "${1:?usage: msi-wine.sh KRUSORA.MSI}")
 [[ -f "$msi" ]] || { echo "no $msi: cmake --build build-windows --target windows_packages"; exit 1; }
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/xvfb.sh" 1280x1024 "$0" "$msi"
-export WINEPREFIX="${WINEPREFIX:-${HOME:-/root}/.cache/krusora-windows/wineprefix}"
+export WINEPREFIX="${WINEPREFIX:-${KRUSORA_WINDOWS_CACHE:-${HOME:-/root}/.cache/krusora-windows}/wineprefix}"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEPATH
 wineserver -k 2>/dev/null || true   # a server of another display would show the window there

@@ -7,7 +7,7 @@
 set -euo pipefail
 export WINEPATH="${1//:/;}"
 shift
-export WINEPREFIX="${WINEPREFIX:-${HOME:-/root}/.cache/krusora-windows/wineprefix}"
+export WINEPREFIX="${WINEPREFIX:-${KRUSORA_WINDOWS_CACHE:-${HOME:-/root}/.cache/krusora-windows}/wineprefix}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"   # no Mono or Gecko installers
 if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
