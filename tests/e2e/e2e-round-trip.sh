@@ -12,20 +12,7 @@
 set -euo pipefail
 app=$(readlink -f "${1:?usage: e2e-round-trip.sh PATH_TO_KRUSORA}")
 source "$(dirname "$0")/xvfb.sh" 1920x1080 "$0" "$app"
-failures=0 passes=0
-check() {
-  local name=$1; shift
-  if "$@"; then echo "ok   $name"; passes=$((passes + 1)); else echo "FAIL $name"; failures=$((failures + 1)); fi
-}
-wait_for() { local until=$((SECONDS + $1)); shift; until "$@"; do (( SECONDS < until )) || return 1; sleep 0.05; done; }
-window() { xdotool search --onlyvisible --name '^Krusora$' 2>/dev/null | head -1; }
-has_window() { [[ -n "$(window)" ]]; }
-placed() {
-  local w; w=$(window); [[ -n "$w" ]] || return 1
-  eval "$(xdotool getwindowgeometry --shell "$w")"
-  [[ "$WIDTH x $HEIGHT at $X,$Y" == "$1" ]]
-}
-shot() { import -window root "$work/$1.png"; }
+source "$(dirname "$0")/helpers.sh"
 differ() {   # differ A B RECT
   convert "$work/$1.png" -crop "$3" +repage "$work/$1-crop.png"
   convert "$work/$2.png" -crop "$3" +repage "$work/$2-crop.png"
@@ -69,5 +56,4 @@ check "the keys reach X2: the start fails on the interval 0 to 0" wait_for 10 er
 
 kill "$pid"; wait "$pid" 2>/dev/null || true
 pid=
-echo "$passes passed, $failures failed"
-(( failures == 0 ))
+finish

@@ -13,23 +13,7 @@
 set -euo pipefail
 app=$(readlink -f "${1:?usage: e2e.sh PATH_TO_KRUSORA}")
 source "$(dirname "$0")/xvfb.sh" 1920x1080 "$0" "$app"
-failures=0 passes=0
-check() {   # check NAME CONDITION...
-  local name=$1; shift
-  if "$@"; then echo "ok   $name"; passes=$((passes + 1)); else echo "FAIL $name"; failures=$((failures + 1)); fi
-}
-wait_for() {   # wait_for SECONDS COMMAND...: true as soon as COMMAND is
-  local until=$((SECONDS + $1)); shift
-  until "$@"; do (( SECONDS < until )) || return 1; sleep 0.05; done
-}
-window() { xdotool search --onlyvisible --name '^Krusora$' 2>/dev/null | head -1; }
-has_window() { [[ -n "$(window)" ]]; }
-placed() {   # placed "W x H at X,Y"
-  local w; w=$(window); [[ -n "$w" ]] || return 1
-  eval "$(xdotool getwindowgeometry --shell "$w")"
-  [[ "$WIDTH x $HEIGHT at $X,$Y" == "$1" ]]
-}
-shot() { import -window root "$work/$1.png"; }
+source "$(dirname "$0")/helpers.sh"
 crop() { convert "$work/$1.png" -crop "$2" +repage "$work/$1-crop.png"; }
 # Mean brightness (0..1) of a rectangle WxH+X+Y of a screenshot.
 brightness() { convert "$work/$1.png" -crop "$2" -colorspace Gray -format '%[fx:mean]' info:; }
@@ -127,5 +111,4 @@ check "and no start" still "$im1"
 
 kill "$pid"; wait "$pid" 2>/dev/null || true
 pid=
-echo "$passes passed, $failures failed"
-(( failures == 0 ))
+finish

@@ -15,25 +15,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../e2e/xvfb.sh" 1920x1080 "$0" "$exe" "$winepath" "$linux"
 export WINEPREFIX="${WINEPREFIX:-${KRUSORA_WINDOWS_CACHE:-${HOME:-/root}/.cache/krusora-windows}/wineprefix}"
 wineserver -k 2>/dev/null || true   # a server of another display would show the window there
-failures=0 passes=0
-check() {   # check NAME CONDITION...
-  local name=$1; shift
-  if "$@"; then echo "ok   $name"; passes=$((passes + 1)); else echo "FAIL $name"; failures=$((failures + 1)); fi
-}
-wait_for() {   # wait_for SECONDS COMMAND...: true as soon as COMMAND is
-  local until=$((SECONDS + $1)); shift
-  until "$@"; do (( SECONDS < until )) || return 1; sleep 0.1; done
-}
-window() { xdotool search --onlyvisible --name '^Krusora$' 2>/dev/null | head -1; }
-has_window() { [[ -n "$(window)" ]]; }
+source "$here/../e2e/helpers.sh"
 no_window() { [[ -z "$(window)" ]]; }
-geometry() {   # "W x H at X,Y" of the program's X window
-  local w; w=$(window); [[ -n "$w" ]] || return 1
-  eval "$(xdotool getwindowgeometry --shell "$w")"
-  echo "$WIDTH x $HEIGHT at $X,$Y"
-}
-placed() { [[ "$(geometry)" == "$1" ]]; }
-shot() { import -window root "$work/$1.png"; }
 crop() { convert "$work/$1.png" -crop "$2" +repage "$work/$3.png"; }
 same() { [[ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" == 0 ]]; }
 brightness() { convert "$work/$1.png" -crop "$2" -colorspace Gray -format '%[fx:mean]' info:; }
@@ -96,15 +79,5 @@ back() { [[ "$(geometry)" == "1126 x 838 at "* ]]; }
 check "Escape restores the window" wait_for 30 back
 shot restored
 
-xdotool key alt+F4
-exited() { ! kill -0 "$pid" 2>/dev/null; }
-status=0
-if check "Alt+F4 ends the program" wait_for 60 exited; then
-  wait "$pid" || status=$?
-  check "with exit code 0" test "$status" = 0
-else
-  kill "$pid" 2>/dev/null || true
-fi
-pid=
-echo "$passes passed, $failures failed"
-(( failures == 0 ))
+close_by_alt_f4
+finish

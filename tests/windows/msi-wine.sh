@@ -17,12 +17,7 @@ unset WINEPATH
 wineserver -k 2>/dev/null || true   # a server of another display would show the window there
 # ... and this one ends with this display, so that no later program of the prefix shows here.
 trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
-failures=0 passes=0
-check() {
-  local name=$1; shift
-  if "$@"; then echo "ok   $name"; passes=$((passes + 1)); else echo "FAIL $name"; failures=$((failures + 1)); fi
-}
-wait_for() { local until=$((SECONDS + $1)); shift; until "$@"; do (( SECONDS < until )) || return 1; sleep 0.2; done; }
+source "$here/../e2e/helpers.sh"
 drive="$WINEPREFIX/drive_c"
 folder="$drive/Program Files/Krusora"
 # The Start menu of all users; wine's installer puts a per-machine shortcut into the
@@ -43,8 +38,6 @@ check "the pictures' Tahoma beside it" test -f "$folder/fonts/tahoma.ttf"
 check "the licences beside it" test -f "$folder/licences/SOURCES.txt"
 check "a Start-menu shortcut" shortcut
 
-window() { xdotool search --onlyvisible --name '^Krusora$' 2>/dev/null | head -1; }
-has_window() { [[ -n "$(window)" ]]; }
 wine 'C:\Program Files\Krusora\krusora.exe' & pid=$!
 check "the installed program starts" wait_for 120 has_window
 drawn() { [[ "$(import -window root -crop 1100x800+90+100 -colorspace Gray -format '%[fx:mean]' info:)" != 0 ]]; }
@@ -52,19 +45,9 @@ check "and draws its window" wait_for 30 drawn
 # Without a window manager the keyboard follows the pointer: over the window, Alt+F4 closes it.
 eval "$(xdotool getwindowgeometry --shell "$(window)")"
 xdotool mousemove $((X + 600)) $((Y + 300)) click 1
-xdotool key alt+F4
-exited() { ! kill -0 "$pid" 2>/dev/null; }
-status=0
-if check "Alt+F4 ends it" wait_for 60 exited; then
-  wait "$pid" || status=$?
-  check "with exit code 0" test "$status" = 0
-else
-  kill "$pid" 2>/dev/null || true
-fi
-pid=
+close_by_alt_f4
 wineserver --wait
 
 check "silent removal exits 0" msiexec /x "$msi" /qn
 check "no file, shortcut or registry key left" absent
-echo "$passes passed, $failures failed"
-(( failures == 0 ))
+finish
