@@ -43,8 +43,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::Input in(data, size);
-    const int w = 1 + in.Take<unsigned char>() % 200;
-    const int h = 1 + in.Take<unsigned char>() % 120;
+    // Zero is a size too: a picture squeezed to no rows or no columns must tick safely.
+    const int w = in.Take<unsigned char>() % 201;
+    const int h = in.Take<unsigned char>() % 121;
     test::TestWindow win(w, h);
     TWave w1, w2;
     for (TWave* wave : {&w1, &w2}) {
