@@ -10,16 +10,8 @@
 #include "wave/errors.h"
 #include "wave/numtext.h"
 
-#include <QAccessible>
-#include <QAction>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QScreen>
-#include <QShortcut>
-#include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 #include <cxxabi.h>
@@ -59,10 +51,7 @@ private:
     TmainFrm& w_;
 };
 
-// Every handler runs inside this guard: whatever it throws ends the handler there and goes to
-// the error hook, and nothing crosses Qt's event loop.
-template <class F>
-void TmainFrm::Guarded(F&& handler)
+void TmainFrm::Guarded(const std::function<void()>& handler)
 {
     try {
         handler();
@@ -75,20 +64,17 @@ void TmainFrm::Guarded(F&& handler)
     }
 }
 
-template <class F>
-auto TmainFrm::Guard(F handler)
-{
-    return [this, handler](auto&&...) { Guarded([&] { (this->*handler)(); }); };
-}
-
-TmainFrm::TmainFrm(QWidget* parent) : QWidget(parent), pictures_(std::make_unique<Pictures>(*this))
+TmainFrm::TmainFrm(QWidget* parent)
+    : QWidget(parent), pictures_(std::make_unique<Pictures>(*this)),
+      windowMenu_(*this, [this](unsigned command) { Guarded([&] { WMSysCommand(command); }); }),
+      frames_(*this, [this] { Guarded([this] { FinishFullscreen(); }); }), reader_(*this)
 {
     setupUi(this);
     setObjectName(QStringLiteral("mainFrm"));
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     setFont(font);
-    ApplyRestoredFrame();
+    FullScreenSwitch::ApplyRestoredFrame(*this);
 
     // A field takes every character typed or pasted: no silent cut at Qt's 32767.
     for (QLineEdit* e : findChildren<QLineEdit*>())
@@ -98,12 +84,7 @@ TmainFrm::TmainFrm(QWidget* parent) : QWidget(parent), pictures_(std::make_uniqu
     for (QLabel* l : Labels())
         l->adjustSize();
     StackPictures();
-
-    placesWindows_ = !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    fullScreenWait_ = new QTimer(this);
-    fullScreenWait_->setSingleShot(true);
-    fullScreenWait_->setInterval(3000);
-    connect(fullScreenWait_, &QTimer::timeout, this, Guard(&TmainFrm::FinishFullscreen));
+    panel_ = std::make_unique<PanelHiding>(*this, *TC);
 
     WaveUpdater = new TTimer(10, false, this);
     PanelHider = new TTimer(5000, true, this);
@@ -123,41 +104,19 @@ TmainFrm::TmainFrm(QWidget* parent) : QWidget(parent), pictures_(std::make_uniqu
     for (QLineEdit* e : {TIME, FREQ, OMEGA, LAMBDA, INVLAMBDA, WAVENUM})
         e->installEventFilter(this);
 
-    // Escape presses the restore button while it shows (full screen).
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] {
-        if (btnRestore->isVisible() && btnRestore->isEnabled())
-            btnRestore->click();
-    });
-    auto* f11 = new QShortcut(QKeySequence(Qt::Key_F11), this);
-    connect(f11, &QShortcut::activated, this, Guard(&TmainFrm::ToggleFullscreen));
-    // Space starts and stops only where no button or field of the panel can take it.
-    spaceKey_ = new QShortcut(QKeySequence(Qt::Key_Space), this);
-    connect(spaceKey_, &QShortcut::activated, this, Guard(&TmainFrm::ToggleSimPause));
-    const QKeySequence showPanel[] = {QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Backtab),
-                                      QKeySequence(Qt::Key_F6)};
-    for (int k = 0; k < 3; ++k) {
-        showPanelKeys_[k] = new QShortcut(showPanel[k], this);
-        connect(showPanelKeys_[k], &QShortcut::activated, this, Guard(&TmainFrm::ShowPanel));
-    }
+    keys_ = std::make_unique<WindowKeys>(*this, WindowKeys::Actions{
+        .restore = [this] {
+            if (btnRestore->isVisible() && btnRestore->isEnabled())
+                btnRestore->click();
+        },
+        .toggleFullscreen = Guard(&TmainFrm::ToggleFullscreen),
+        .toggleSimulation = Guard(&TmainFrm::ToggleSimPause),
+        .showPanel = Guard(&TmainFrm::ShowPanel),
+        .windowMenu = [this] { PopupWindowMenu(mapToGlobal(QPoint(0, 0))); }});
     UpdateKeys();
     ResolveSharedAccelerators();
     NameControls();
-    NamePictures();
-
-    // The window menu: a window manager's own menu cannot be extended from here, so the
-    // program has one of its own, on Alt+Space and a right click on the pictures and bars.
-    windowMenu_ = new QMenu(this);
-    aboutAction_ = windowMenu_->addAction(QStringLiteral("&Om"));
-    aboutAction_->setData(cmdAbout);
-    aboutAction_->setVisible(false);
-    QAction* close = windowMenu_->addAction(QStringLiteral("Stäng"));
-    close->setData(cmdClose);
-    connect(windowMenu_, &QMenu::triggered, this, [this](QAction* a) {
-        Guarded([&] { WMSysCommand(a->data().toUInt()); });
-    });
-    auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
-    connect(menuKey, &QShortcut::activated, this, [this] { PopupWindowMenu(mapToGlobal(QPoint(0, 0))); });
+    reader_.NamePictures();
 
     // The side panel's auto-hide watches the mouse over the panel, its controls, the
     // pictures and the bars; not over the window itself, Panel1's bevel or btnRestore.
@@ -172,107 +131,6 @@ TmainFrm::TmainFrm(QWidget* parent) : QWidget(parent), pictures_(std::make_uniqu
 
 TmainFrm::~TmainFrm() = default;
 
-void TmainFrm::ApplyRestoredFrame()
-{
-    // A fixed dialog frame: caption, window menu and close box, no minimise or maximise; on
-    // Windows the thin frame of a dialog that cannot be resized (X11 ignores the hint).
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(1126, 838);
-}
-
-void TmainFrm::StackPictures()
-{
-    // The design order from the top: Shape4, IM1, Shape2, IM2, Shape1, IM3, Shape3.
-    for (QWidget* w : std::initializer_list<QWidget*>{Shape4, IM1, Shape2, IM2, Shape1, IM3, Shape3})
-        Panel1->Stack(w, w->height());
-}
-
-// ---- The controls by kind ---------------------------------------------------------------
-
-std::array<QLabel*, 12> TmainFrm::Labels() const
-{
-    return {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11, Label12};
-}
-
-std::array<QAbstractButton*, 7> TmainFrm::PanelButtons() const
-{
-    return {btnStartSim, cbSHOW, cbSUPER, cbAutoHide, btnFullscreen, cbN, cbSuperN};
-}
-
-// Every control whose mouse movements count for the auto-hide, on the side panel.
-std::vector<QWidget*> TmainFrm::PanelControls() const
-{
-    std::vector<QWidget*> controls{TC, TC->Tabs()};
-    for (QLabel* l : Labels())
-        controls.push_back(l);
-    for (QWidget* e : std::initializer_list<QWidget*>{AMP, TIME, FREQ, OMEGA, LAMBDA, INVLAMBDA, WAVENUM, PHASE,
-                                                       X1, X2, CLOCK, PERF, XSCALE, YSCALE})
-        controls.push_back(e);
-    for (QAbstractButton* b : PanelButtons())
-        controls.push_back(b);
-    return controls;
-}
-
-std::array<QWidget*, 7> TmainFrm::PicturesAndBars() const { return {IM1, IM2, IM3, Shape1, Shape2, Shape3, Shape4}; }
-
-// ---- FormFields ---------------------------------------------------------------------------
-
-QLineEdit* TmainFrm::Edit(Field f) const
-{
-    switch (f) {
-    case Field::AMP: return AMP;
-    case Field::TIME: return TIME;
-    case Field::FREQ: return FREQ;
-    case Field::OMEGA: return OMEGA;
-    case Field::LAMBDA: return LAMBDA;
-    case Field::INVLAMBDA: return INVLAMBDA;
-    case Field::WAVENUM: return WAVENUM;
-    case Field::PHASE: return PHASE;
-    case Field::X1: return X1;
-    case Field::X2: return X2;
-    case Field::CLOCK: return CLOCK;
-    case Field::PERF: return PERF;
-    case Field::XSCALE: return XSCALE;
-    case Field::YSCALE: return YSCALE;
-    }
-    return AMP;
-}
-
-QCheckBox* TmainFrm::Box(Check c) const
-{
-    switch (c) {
-    case Check::cbSHOW: return cbSHOW;
-    case Check::cbN: return cbN;
-    case Check::cbSUPER: return cbSUPER;
-    case Check::cbSuperN: return cbSuperN;
-    case Check::cbAutoHide: return cbAutoHide;
-    }
-    return cbSHOW;
-}
-
-std::string TmainFrm::Text(Field f) const { return Edit(f)->text().toStdString(); }
-
-void TmainFrm::SetText(Field f, const std::string& text)
-{
-    QLineEdit* e = Edit(f);
-    e->setText(QString::fromStdString(text));
-    e->setCursorPosition(0);   // a written number shows from its sign and first digit
-}
-
-bool TmainFrm::Checked(Check c) const { return Box(c)->isChecked(); }
-
-void TmainFrm::SetChecked(Check c, bool checked) { Box(c)->setChecked(checked); }   // toggled runs the click handler
-
-int TmainFrm::PictureWidth() const { return IM1->picture().Width(); }
-
-int TmainFrm::PictureHeight() const { return IM1->picture().Height(); }
-
-Picture& TmainFrm::PictureOf(int index)
-{
-    return index == 1 ? IM1->picture() : index == 2 ? IM2->picture() : IM3->picture();
-}
-
 // ---- Start-up, the window menu, the error hook ---------------------------------------------
 
 void TmainFrm::FormCreate()
@@ -283,22 +141,7 @@ void TmainFrm::FormCreate()
     AppendAboutEntry();
 }
 
-void TmainFrm::AppendAboutEntry()
-{
-    aboutEntry_ = true;
-    aboutAction_->setVisible(true);
-    AppendSystemMenuItem(*this, cmdAbout, "&Om");   // where the platform has a system menu
-}
-
-bool TmainFrm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
-{
-    if (SystemMenuCommand(eventType, message) == cmdAbout) {
-        Guarded([this] { WMSysCommand(cmdAbout); });
-        *result = 0;
-        return true;   // handled: not passed on
-    }
-    return QWidget::nativeEvent(eventType, message, result);
-}
+void TmainFrm::AppendAboutEntry() { windowMenu_.AppendAboutEntry(); }
 
 void TmainFrm::About()
 {
@@ -376,20 +219,11 @@ void TmainFrm::SetStartCaption(const QString& caption)
     ResolveSharedAccelerators();
 }
 
-// Two controls may share a letter: D (Label11 and cbSuperN) and, once started, U (btnStartSim
-// and cbSUPER). Qt would only move the focus between them; here the one created first acts
-// (the label focuses its field, the button is clicked), and the other keeps its underline
-// without the key. Labels come before the boxes and buttons on the panel.
 void TmainFrm::ResolveSharedAccelerators()
 {
-    QList<QKeySequence> taken;
-    for (QLabel* l : Labels())
-        taken.append(QKeySequence::mnemonic(l->text()));
-    for (QAbstractButton* b : PanelButtons()) {
-        const QKeySequence key = QKeySequence::mnemonic(b->text());
-        b->setShortcut(taken.contains(key) ? QKeySequence() : key);
-        taken.append(key);
-    }
+    const auto labels = Labels();
+    const auto buttons = PanelButtons();
+    WindowKeys::ResolveSharedAccelerators({labels.begin(), labels.end()}, {buttons.begin(), buttons.end()});
 }
 
 void TmainFrm::TCChange()
@@ -439,215 +273,22 @@ void TmainFrm::DrawWaves()
     }
     for (TImage* im : {IM1, IM2, IM3})   // only what the tick changed
         im->Repaint(im->picture().TakeDamage());
-    if (described_)
+    if (reader_.Describing())
         Describe({});
-}
-
-bool TmainFrm::eventFilter(QObject* watched, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        ConvertOnEnter(watched, key);
-        return PanelKeyPress(watched, key);
-    }
-    case QEvent::MouseMove:
-        Guarded([this] { TCMouseMove(); });
-        return false;
-    case QEvent::ContextMenu:
-        // The window menu on the pictures and bars; the fields keep their own menus.
-        if (const auto shown = PicturesAndBars(); std::find(shown.begin(), shown.end(), watched) != shown.end()) {
-            PopupWindowMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
-            return true;
-        }
-        return false;
-    default:
-        return false;   // the control goes on with the event as usual
-    }
-}
-
-// Enter, main or keypad, with any modifiers, in a conversion field converts; the key goes on
-// to the field.
-void TmainFrm::ConvertOnEnter(QObject* watched, const QKeyEvent* key)
-{
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-        return;
-    void (*convert)(FormFields&) = watched == TIME        ? TIMEChange
-                                   : watched == FREQ      ? FREQChange
-                                   : watched == OMEGA     ? OMEGAChange
-                                   : watched == LAMBDA    ? LAMBDAChange
-                                   : watched == INVLAMBDA ? INVLAMBDAChange
-                                   : watched == WAVENUM   ? WAVENUMChange
-                                                          : nullptr;
-    if (convert)
-        Guarded([&] { convert(*this); });
-}
-
-// A key in a control of the side panel: typing is activity, so the panel stays while the
-// user types. Alt with a letter that no control takes is no text: a field would otherwise
-// insert it (true: swallowed).
-bool TmainFrm::PanelKeyPress(QObject* watched, const QKeyEvent* key)
-{
-    if (!fullScreen_ && TC->isVisibleTo(this))
-        Guarded([this] {
-            PanelHider->SetEnabled(false);   // the five seconds start again
-            PanelHider->SetEnabled(true);
-        });
-    const bool alt = key->modifiers().testFlag(Qt::AltModifier) && !key->modifiers().testFlag(Qt::ControlModifier);
-    return alt && qobject_cast<QLineEdit*>(watched) && !key->text().isEmpty() && key->text().at(0).isPrint();
-}
-
-// The Menu key and Shift+F10 open the window menu over the pictures, where a control that has
-// no menu of its own (a button, a box, the window) has the keyboard.
-void TmainFrm::keyPressEvent(QKeyEvent* event)
-{
-    const bool menuKey = event->key() == Qt::Key_Menu ||
-                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
-    if (menuKey && !qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
-        PopupWindowMenuOverPictures();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void TmainFrm::contextMenuEvent(QContextMenuEvent* event)
-{
-    if (event->reason() == QContextMenuEvent::Keyboard)
-        PopupWindowMenuOverPictures();
-}
-
-void TmainFrm::PopupWindowMenu(const QPoint& globalPos)
-{
-    if (fullScreen_)   // the borderless full-screen window has no window menu
-        return;
-    if (!PopupSystemMenu(*this, globalPos))   // the platform's own, where the program can extend it
-        windowMenu_->popup(globalPos);
-}
-
-void TmainFrm::PopupWindowMenuOverPictures() { PopupWindowMenu(IM1->mapToGlobal(QPoint(8, 8))); }
-
-void TmainFrm::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LocaleChange)
-        SetSeparators(LocaleSeparators());
-    QWidget::changeEvent(event);
-}
-
-// ---- Layout, full screen and the side panel ------------------------------------------------
-
-void TmainFrm::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    PlaceControls();
-    if (fullScreen_ && !placesWindows_ && size() == QGuiApplication::primaryScreen()->size()) {
-        if (awaitingFullScreen_)
-            Guarded([this] { FinishFullscreen(); });
-        else if (IM1->height() != (Panel1->height() - 4 * Shape1->height()) / 3)
-            Guarded([this] { RemakeFullscreenPictures(); });   // the compositor answered late
-    }
-}
-
-void TmainFrm::PlaceControls()
-{
-    // Where the window cannot move, the pictures keep their place beside the hidden panel.
-    const bool panelRoom = TC->isVisibleTo(this) || (!placesWindows_ && !fullScreen_);
-    const int left = panelRoom ? TC->width() : 0;
-    TC->setGeometry(0, 0, TC->width(), height());
-    if (fullScreen_ && !placesWindows_)   // the window is the output: the bevel overhangs it
-        Panel1->setGeometry(-1, -1, width() + 2, height() + 2);
-    else
-        Panel1->setGeometry(left, 0, width() - left, height());
-    btnRestore->move(width() - 11 - btnRestore->width(), 8);
-}
-
-void TmainFrm::BindPictureEvents(bool mouseMoves)
-{
-    for (QWidget* w : PicturesAndBars()) {
-        w->removeEventFilter(this);
-        w->setMouseTracking(mouseMoves);
-        if (mouseMoves)
-            w->installEventFilter(this);
-    }
-}
-
-void TmainFrm::ReplacePictures()
-{
-    delete IM1;
-    delete IM2;
-    delete IM3;
-    IM1 = new TImage(Panel1);
-    IM2 = new TImage(Panel1);
-    IM3 = new TImage(Panel1);
-    IM1->setObjectName(QStringLiteral("IM1"));
-    IM2->setObjectName(QStringLiteral("IM2"));
-    IM3->setObjectName(QStringLiteral("IM3"));
-    const int h = (Panel1->height() - 4 * Shape1->height()) / 3;   // the panel is as high as the window, or overhangs it
-    for (TImage* im : {IM1, IM2, IM3}) {
-        Panel1->Stack(im, h);
-        im->show();
-    }
-    for (QWidget* w : std::initializer_list<QWidget*>{Shape4, IM3, Shape3, IM2, Shape2, IM1, Shape1})
-        Panel1->BringToTop(w);
-    NamePictures();
 }
 
 // ---- What a screen reader says -----------------------------------------------------------
 
-// Each control by its label's words; a wave's fields and boxes with the wave the tab shows,
-// the fields without a label of their own by what they hold.
-void TmainFrm::NameControls()
-{
-    const QString wave = TC->TabIndex() == 0 ? QStringLiteral(", våg 1") : QStringLiteral(", våg 2");
-    const std::pair<QWidget*, QString> perWave[] = {
-        {AMP, QStringLiteral("Amplitud")},       {TIME, QStringLiteral("Periodtid")},
-        {FREQ, QStringLiteral("Frekvens")},      {OMEGA, QStringLiteral("Vinkelfrekvens")},
-        {LAMBDA, QStringLiteral("Våglängd")},    {INVLAMBDA, QStringLiteral("Inverterad våglängd")},
-        {WAVENUM, QStringLiteral("Vågtal")},     {PHASE, QStringLiteral("Initialfas")},
-        {cbSHOW, QStringLiteral("Rita denna våg")}, {cbN, QStringLiteral("Rita enskilda punkter")}};
-    for (const auto& [w, name] : perWave)
-        w->setAccessibleName(name + wave);
-    const std::pair<QWidget*, QString> fixed[] = {
-        {X1, QStringLiteral("Rumsintervall, från")},
-        {X2, QStringLiteral("Rumsintervall, till")},
-        {CLOCK, QStringLiteral("Klocka")},
-        {XSCALE, QStringLiteral("Axelskala, x-axeln")},
-        {YSCALE, QStringLiteral("Axelskala, y-axeln")},
-        {cbSUPER, QStringLiteral("Visa superponerad våg")},
-        {cbSuperN, QStringLiteral("Rita enskilda punkter, superponerad våg")},
-        {PERF, QStringLiteral("Uppdateringsintervall (ms)")},
-        {cbAutoHide, QStringLiteral("Dölj panelen automatiskt")}};
-    for (const auto& [w, name] : fixed)
-        w->setAccessibleName(name);
-}
+void TmainFrm::NameControls() { reader_.NameControls(); }
 
-void TmainFrm::NamePictures()
-{
-    IM1->setAccessibleName(QStringLiteral("Våg 1"));
-    IM2->setAccessibleName(QStringLiteral("Våg 2"));
-    IM3->setAccessibleName(QStringLiteral("Superposition"));
-    if (described_) {   // a new picture still shows the message
-        described_ = false;
-        IM2->setAccessibleDescription({});
-    }
-}
-
-// The middle picture's description is the text of the message screen it shows, empty while
-// it shows waves; a new message is announced.
+// A new message is announced.
 void TmainFrm::Describe(const MessageLines& lines)
 {
-    QString text;
-    for (const std::string& line : lines)
-        if (!line.empty())
-            text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + QString::fromStdString(line);
-    described_ = !text.isEmpty();
-    IM2->setAccessibleDescription(text);
-    if (described_) {
-        QAccessibleEvent alert(IM2, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
+    if (const QString text = reader_.Describe(lines); !text.isEmpty())
         Q_EMIT MessageShown(text);
-    }
 }
+
+// ---- Full screen and the side panel ---------------------------------------------------------
 
 void TmainFrm::ToggleFullscreen()
 {
@@ -660,13 +301,7 @@ void TmainFrm::ToggleFullscreen()
 bool TmainFrm::PanelShown() const { return TC->isVisibleTo(this); }
 
 // Enables the keys that act only while the side panel cannot be reached.
-void TmainFrm::UpdateKeys()
-{
-    const bool hidden = !TC->isVisibleTo(this);
-    spaceKey_->setEnabled(fullScreen_ || hidden);
-    for (QShortcut* k : showPanelKeys_)
-        k->setEnabled(hidden && !fullScreen_);
-}
+void TmainFrm::UpdateKeys() { keys_->Update(!TC->isVisibleTo(this), fullScreen_); }
 
 void TmainFrm::GoFullscreen()
 {
@@ -674,42 +309,18 @@ void TmainFrm::GoFullscreen()
     if (Running())
         ToggleSimPause();
     PanelHider->SetEnabled(false);
-    if (TC->isVisibleTo(this) && TC->isAncestorOf(QApplication::focusWidget()))
-        panelFocus_ = QApplication::focusWidget();
+    panel_->RememberFocus();
     TC->hide();
-    ShadePanelArea(false);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    panel_->Shade(false);
     fullScreen_ = true;
-    aboutEntry_ = false;   // the borderless window has no window menu
-    aboutAction_->setVisible(false);
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    if (!placesWindows_) {
-        // The compositor sizes a full-screen window to its output, over its own panels; the
-        // pictures are made once it has.
-        awaitingFullScreen_ = true;
-        fullScreenWait_->start();   // should it never answer, at the size the window has then
-        showFullScreen();
-        activateWindow();
-        if (size() == screen.size())
-            FinishFullscreen();
-        return;
-    }
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setGeometry(screen.x() - 1, screen.y() - 1, screen.width() + 2, screen.height() + 2);
-    show();
-    raise();
-    activateWindow();   // a new window: take the keyboard, so that Escape reaches it
-    ReclaimKeyboard();
-    FinishFullscreen();
+    windowMenu_.RemoveAboutEntry();   // the borderless window has no window menu
+    frames_.Enter();   // the pictures are made once the window has its size
 }
 
 void TmainFrm::FinishFullscreen()
 {
     if (!fullScreen_)
         return;
-    awaitingFullScreen_ = false;
-    fullScreenWait_->stop();
     PlaceControls();
     ReplacePictures();
     BindPictureEvents(false);
@@ -731,32 +342,18 @@ void TmainFrm::RemakeFullscreenPictures()
 
 void TmainFrm::DoRestore()
 {
-    awaitingFullScreen_ = false;
-    fullScreenWait_->stop();
+    frames_.Cancel();
     if (Running())
         ToggleSimPause();
     btnRestore->hide();
     TC->show();
     fullScreen_ = false;
-    if (placesWindows_) {
-        ApplyRestoredFrame();
-        show();
-    } else {
-        showNormal();
-        setFixedSize(1126, 838);
-    }
-    raise();
-    activateWindow();
-    ReclaimKeyboard();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect frame = frameGeometry();
-    move(screen.x() + screen.width() / 2 - frame.width() / 2, screen.y() + screen.height() / 2 - frame.height() / 2);
+    frames_.Restore();
     PlaceControls();
     ReplacePictures();
     BindPictureEvents(true);
     PanelHider->SetEnabled(true);
-    if (panelFocus_ && panelFocus_->isEnabled())
-        panelFocus_->setFocus();
+    panel_->ReturnFocus();
     UpdateKeys();
     // The restored window always has its About entry, also when the start below fails.
     AppendAboutEntry();
@@ -786,23 +383,9 @@ void TmainFrm::TCMouseMove()
     ShowPanel();
 }
 
-// The panel's width comes off the window, which moves right by as much: the pictures stay
-// where they are on the screen. The keyboard leaves the panel with it and comes back to the
-// same control when the panel does.
 void TmainFrm::HidePanel()
 {
-    QWidget* focus = QApplication::focusWidget();
-    if (TC->isAncestorOf(focus))
-        panelFocus_ = focus;
-    setFocus();
-    TC->hide();
-    if (placesWindows_) {
-        const int w = TC->width();
-        setFixedSize(width() - w, height());
-        move(x() + w, y());
-    } else {
-        ShadePanelArea(true);   // the window cannot move: it keeps its place, the panel's area goes black
-    }
+    panel_->Hide(frames_.PlacesWindows());
     PlaceControls();
     UpdateKeys();
 }
@@ -811,37 +394,10 @@ void TmainFrm::ShowPanel()
 {
     if (fullScreen_ || TC->isVisibleTo(this))
         return;
-    TC->show();
-    if (placesWindows_) {
-        const int w = TC->width();
-        setFixedSize(width() + w, height());
-        move(x() - w, y());
-    } else {
-        ShadePanelArea(false);
-    }
+    panel_->Show(frames_.PlacesWindows());
     PlaceControls();
-    ReclaimKeyboard();
-    if (panelFocus_ && panelFocus_->isEnabled())
-        panelFocus_->setFocus();
+    panel_->ReturnFocus();
     UpdateKeys();
-}
-
-// A change of frame makes a new native window under the same QWindow. The window system
-// gives it the keyboard, but to Qt's GUI layer the focus never left that QWindow, so nothing
-// tells the widgets: they would take the window for inactive, and every key would reach the
-// window alone, none of its fields. Where the window has the keyboard, the widgets learn it.
-void TmainFrm::ReclaimKeyboard()
-{
-    if (QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this)
-        QApplication::setActiveWindow(this);
-}
-
-void TmainFrm::ShadePanelArea(bool shade)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::Window, shade ? QColor(Qt::black) : QApplication::palette(this).color(QPalette::Window));
-    setPalette(p);
-    setAutoFillBackground(true);
 }
 
 } // namespace krusora

@@ -9,27 +9,28 @@
 #include "draw/frame.h"
 #include "draw/picture.h"
 #include "draw/screens.h"
+#include "full_screen.h"
+#include "panel_hider.h"
+#include "screen_reader.h"
 #include "ui_mainWin.h"
 #include "wave/fields.h"
 #include "wave/wave.h"
-
-#include <QPointer>
-#include <QWidget>
+#include "window_keys.h"
+#include "window_menu.h"
 
 #include <QTime>
+#include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QAbstractButton;
 class QLabel;
 class QMenu;
-class QTimer;
-class QShortcut;
 
 namespace krusora {
 
@@ -38,8 +39,8 @@ class TTimer;
 class TmainFrm : public QWidget, public FormFields, private Ui::mainFrm {
     Q_OBJECT
 public:
-    static constexpr unsigned cmdAbout = 1025;
-    static constexpr unsigned cmdClose = 0xF060;   // the ordinary "close" of a window menu
+    static constexpr unsigned cmdAbout = WindowMenuControl::cmdAbout;
+    static constexpr unsigned cmdClose = WindowMenuControl::cmdClose;
 
     explicit TmainFrm(QWidget* parent = nullptr);
     ~TmainFrm() override;
@@ -77,8 +78,8 @@ public:
     bool Running() const;
     bool PanelShown() const;
     bool FullScreen() const { return fullScreen_; }
-    int AboutEntries() const { return aboutEntry_ ? 1 : 0; }
-    QMenu* WindowMenu() const { return windowMenu_; }
+    int AboutEntries() const { return windowMenu_.AboutEntry() ? 1 : 0; }
+    QMenu* WindowMenu() const { return windowMenu_.Menu(); }
     TTimer* WaveUpdaterTimer() const { return WaveUpdater; }
     TTimer* PanelHiderTimerObject() const { return PanelHider; }
     const TWave& WaveRecord(int index) const { return index == 0 ? Wave1 : Wave2; }
@@ -90,8 +91,8 @@ public:
     // it does not, full screen is the compositor's full-screen window, and the hidden side
     // panel leaves a black area instead of moving the window. Read from the platform; tests
     // set it.
-    bool PlacesWindows() const { return placesWindows_; }
-    void SetPlacesWindows(bool places) { placesWindows_ = places; }
+    bool PlacesWindows() const { return frames_.PlacesWindows(); }
+    void SetPlacesWindows(bool places) { frames_.SetPlacesWindows(places); }
     // The time of day that stamps a hide of the side panel; tests set a clock of their own.
     void SetTimeOfDay(std::function<QTime()> clock) { timeOfDay_ = std::move(clock); }
     Picture& PictureOf(int index);   // 1, 2, 3
@@ -110,8 +111,14 @@ protected:
 
 private:
     class Pictures;
-    template <class F> void Guarded(F&& handler);
-    template <class F> auto Guard(F handler);
+    // Every handler runs inside this guard: whatever it throws ends the handler there and goes
+    // to the error hook, and nothing crosses Qt's event loop.
+    void Guarded(const std::function<void()>& handler);
+    template <class F>
+    auto Guard(F handler)
+    {
+        return [this, handler](auto&&...) { Guarded([this, handler] { (this->*handler)(); }); };
+    }
 
     // The controls by kind, each list written once, in the panel's order of creation.
     std::array<QLabel*, 12> Labels() const;
@@ -127,19 +134,15 @@ private:
     void BindPictureEvents(bool mouseMoves);
     void AppendAboutEntry();
     void PlaceControls();
-    void ApplyRestoredFrame();
     std::int32_t MinuteSecondStamp() const;
     void SetStartCaption(const QString& caption);
     void ResolveSharedAccelerators();
     void ShowPanel();
     void HidePanel();
-    void ShadePanelArea(bool shade);
-    void ReclaimKeyboard();
     void FinishFullscreen();
     void RemakeFullscreenPictures();
     void UpdateKeys();
     void NameControls();
-    void NamePictures();
     void Describe(const MessageLines& lines);
     void PopupWindowMenu(const QPoint& globalPos);
     void PopupWindowMenuOverPictures();
@@ -154,18 +157,14 @@ private:
     std::unique_ptr<Pictures> pictures_;
     TTimer* WaveUpdater = nullptr;
     TTimer* PanelHider = nullptr;
-    QMenu* windowMenu_ = nullptr;
-    QAction* aboutAction_ = nullptr;
-    bool aboutEntry_ = false;
     bool fullScreen_ = false;
     std::function<QTime()> timeOfDay_ = &QTime::currentTime;
-    QShortcut* spaceKey_ = nullptr;
-    QShortcut* showPanelKeys_[3] = {};   // Tab, Shift+Tab, F6
-    QPointer<QWidget> panelFocus_;       // the side panel's control that had the keyboard
-    bool described_ = false;             // IM2 describes a message screen
-    bool placesWindows_ = true;
-    bool awaitingFullScreen_ = false;    // the compositor has yet to give the full-screen size
-    QTimer* fullScreenWait_ = nullptr;
+    // The collaborators, each in a file of its name.
+    WindowMenuControl windowMenu_;
+    FullScreenSwitch frames_;
+    std::unique_ptr<PanelHiding> panel_;   // made with the panel
+    ScreenReader reader_;
+    std::unique_ptr<WindowKeys> keys_;
 };
 
 } // namespace krusora

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window_keys.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+
+namespace krusora {
+
+WindowKeys::WindowKeys(QWidget& window, const Actions& actions)
+{
+    auto bind = [&](const QKeySequence& key, const std::function<void()>& action) {
+        auto* shortcut = new QShortcut(key, &window);
+        QObject::connect(shortcut, &QShortcut::activated, &window, action);
+        return shortcut;
+    };
+    bind(QKeySequence(Qt::Key_Escape), actions.restore);
+    bind(QKeySequence(Qt::Key_F11), actions.toggleFullscreen);
+    space_ = bind(QKeySequence(Qt::Key_Space), actions.toggleSimulation);
+    const QKeySequence showPanel[] = {QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Backtab),
+                                      QKeySequence(Qt::Key_F6)};
+    for (int k = 0; k < 3; ++k)
+        showPanel_[k] = bind(showPanel[k], actions.showPanel);
+    bind(QKeySequence(Qt::ALT | Qt::Key_Space), actions.windowMenu);
+}
+
+void WindowKeys::Update(bool panelHidden, bool fullScreen)
+{
+    space_->setEnabled(fullScreen || panelHidden);
+    for (QShortcut* k : showPanel_)
+        k->setEnabled(panelHidden && !fullScreen);
+}
+
+bool WindowKeys::OpensMenu(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Menu || (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
+}
+
+bool WindowKeys::IsAltLetterInField(const QObject* watched, const QKeyEvent& key)
+{
+    const bool alt = key.modifiers().testFlag(Qt::AltModifier) && !key.modifiers().testFlag(Qt::ControlModifier);
+    return alt && qobject_cast<const QLineEdit*>(watched) && !key.text().isEmpty() && key.text().at(0).isPrint();
+}
+
+void WindowKeys::ResolveSharedAccelerators(const QList<QLabel*>& labels, const QList<QAbstractButton*>& buttons)
+{
+    QList<QKeySequence> taken;
+    for (const QLabel* l : labels)
+        taken.append(QKeySequence::mnemonic(l->text()));
+    for (QAbstractButton* b : buttons) {
+        const QKeySequence key = QKeySequence::mnemonic(b->text());
+        b->setShortcut(taken.contains(key) ? QKeySequence() : key);
+        taken.append(key);
+    }
+}
+
+} // namespace krusora

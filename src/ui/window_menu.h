@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The window menu: "Om", while the window has its frame, and "Stäng". Where the platform has a
+// system menu the program can extend (Windows), that one; elsewhere a window manager's own
+// menu cannot be extended from here, so the program has one of its own.
+
+#include <QPoint>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace krusora {
+
+class WindowMenuControl {
+public:
+    static constexpr unsigned cmdAbout = 1025;
+    static constexpr unsigned cmdClose = 0xF060;   // the ordinary "close" of a window menu
+
+    // `command` runs with the command of the entry chosen in the program's own menu.
+    WindowMenuControl(QWidget& window, std::function<void(unsigned)> command);
+
+    // The About entry, shown in the menu and appended to the platform's system menu.
+    void AppendAboutEntry();
+    // Gone with the frame: the borderless full-screen window has no window menu.
+    void RemoveAboutEntry();
+    bool AboutEntry() const { return aboutEntry_; }
+    QMenu* Menu() const { return menu_; }
+
+    void Popup(const QPoint& globalPos);
+
+private:
+    QWidget& window_;
+    QMenu* menu_ = nullptr;
+    QAction* about_ = nullptr;
+    bool aboutEntry_ = false;
+};
+
+} // namespace krusora
