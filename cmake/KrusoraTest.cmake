@@ -7,7 +7,7 @@
 set(KRUSORA_TEST_TIMEOUT 300 CACHE STRING "Time limit of one test, in seconds")
 
 function(krusora_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "SCALED" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
   krusora_strict(${name})
@@ -21,4 +21,12 @@ function(krusora_add_test name)
     PROPERTIES
       TIMEOUT ${KRUSORA_TEST_TIMEOUT}
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=/tmp/krusora-test-runtime;LC_ALL=C.UTF-8")
+  if(T_SCALED)   # once more, at a device ratio of 2 (set by the test's main: wine passes no QT_* variable)
+    gtest_discover_tests(${name}
+      DISCOVERY_TIMEOUT 120 ${discovery}
+      TEST_PREFIX "scaled2." EXTRA_ARGS --scale-factor=2
+      PROPERTIES
+        TIMEOUT ${KRUSORA_TEST_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=/tmp/krusora-test-runtime;LC_ALL=C.UTF-8")
+  endif()
 endfunction()

@@ -74,6 +74,7 @@ void FrameDrawer::DrawWaves(FormFields& f, PictureSet& pictures, const TWave& wa
     }
 }
 
+template <class MarkerFn>
 void FrameDrawer::CollectMarkers(TickInputs& in, const MarkerFn& marker)
 {
     // N := Ceil(X2/XSCALE), then for j = 0..N the marker at x = d*j, d read from XSCALE.

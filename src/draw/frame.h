@@ -38,8 +38,9 @@ public:
                    const Canvas& background, std::int32_t clockStep);
 
 private:
-    // A marker's column, computed with its row: (j, d, t, row) -> column.
-    using MarkerFn = std::function<Coord(std::int64_t, Extended, Extended, Coord&)>;
+    // A marker's column, computed with its row: (j, d, t, row) -> column. A template, not a
+    // std::function: a small scale puts a marker in every column, and the call is the loop's.
+    template <class MarkerFn>
     void CollectMarkers(TickInputs& in, const MarkerFn& marker);
     void Markers(TickInputs& in, const TWave& w);
     void SumCurve(TickInputs& in, const TWave& w1, const TWave& w2, bool buffered, int width);

@@ -1,5 +1,21 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The short way into the backing store. A tick changes a few thousand pixels of pictures of a
+// million; rather than have Qt copy and convert the rectangles around them, the control writes
+// just the changed pixels into the window's backing store. It relies on this of Qt's raster
+// painting: a paint event's painter draws into the window's backing store itself, a 32-bit
+// QImage, at a plain translation; that image keeps what was painted into it until Qt paints
+// there again (a copy of it held elsewhere is parted from it as the painter begins); and Qt
+// paints a control only inside the region asked of it, so that what the store holds of a
+// picture is known from the last paint. Wherever that knowledge fails, the
+// paint copies the picture whole, as Qt would (tests/ui/image_test.cpp has each case):
+// - the painter is not the store's (a grab, a render) or its pixels are not 32-bit;
+// - the painter does not map the picture's pixels one to one (a device ratio other than 1);
+// - the changes do not chain from what the store holds (a drawing not reported, a whole new
+//   picture, the first paint);
+// - the store is another image or of another size (a resized window);
+// - the picture is not the control's size;
+// - Qt asks for other pixels than the changes (an expose, a control over the picture).
 #include "image.h"
 
 #include <QAccessibleWidget>
@@ -132,7 +148,7 @@ bool TImage::PaintChanges(QPainter& p, const QRegion& region, const Canvas& surf
     const QRect inside = InsideWindow();
     if (devicePixelRatioF() != 1.0 || t.type() > QTransform::TxTranslate || pending_.whole ||
         paintedSerial_ == 0 || pending_.from != paintedSerial_ || pending_.to != surface.Serial() ||
-        store != storeImage_ || store->size() != storeSize_ || !store->isDetached() || image.size() != size() ||
+        store != storeImage_ || store->size() != storeSize_ || image.size() != size() ||
         !(region ^ (requested_ & inside)).isEmpty())
         return false;
     const QPoint offset(qRound(t.dx()), qRound(t.dy()));
@@ -183,6 +199,7 @@ void TImage::PaintWhole(QPainter& p, const QRegion& region, const Canvas* surfac
 
 void TImage::paintEvent(QPaintEvent* event)
 {
+    ++paints_;
     QPainter p(this);
     const Canvas* surface = picture_.ExistingSurface();
     const QRegion region = event->region();

@@ -26,6 +26,7 @@ public:
     void Repaint(const QRegion& devicePixels);
     // How many paints wrote just the changed pixels into the backing store.
     int PaintsOfChanges() const { return paintsOfChanges_; }
+    int Paints() const { return paints_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,6 +53,7 @@ private:
     Picture::Changes pending_;
     QRegion requested_;
     int paintsOfChanges_ = 0;
+    int paints_ = 0;
     bool askedWhole_ = false;   // the last paint asked for a whole repaint
     QImage rgb_;   // the part being shown, converted for the display
 };

@@ -190,6 +190,7 @@ void TmainFrm::SetLocked(bool locked)
 {
     for (Field f : kLocked)
         Edit(f)->setEnabled(!locked);
+    CLOCK->SetSelfPainted(locked);   // only the tick writes it now
 }
 
 void TmainFrm::ToggleSimPause()

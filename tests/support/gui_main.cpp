@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry for suites that draw text or make widgets: a QApplication on the offscreen
-// platform, unless the environment names another, around GoogleTest.
+// platform, unless the environment names another, around GoogleTest. --scale-factor=N runs
+// it at that device ratio.
 
 #include <QApplication>
 
@@ -11,6 +12,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (int k = 1; k < argc; ++k)
+        if (const QByteArray arg(argv[k]); arg.startsWith("--scale-factor="))
+            qputenv("QT_SCALE_FACTOR", arg.mid(15));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -309,7 +309,7 @@ TEST_F(WindowTest, ALongPasteIsTakenWholeAndReadAsTyped)
     ui.XSCALE->selectAll();
     ui.XSCALE->insert(scale);   // what a paste does
     EXPECT_EQ(ui.XSCALE->text().size(), scale.size());
-    for (QLineEdit* field : {ui.AMP, ui.X1, ui.CLOCK}) {
+    for (QLineEdit* field : std::initializer_list<QLineEdit*>{ui.AMP, ui.X1, ui.CLOCK}) {
         const QString typed = QString(40000, QLatin1Char('0')) + field->text();   // same value
         field->selectAll();
         field->insert(typed);
