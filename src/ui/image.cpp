@@ -21,6 +21,7 @@
 #include <QAccessibleWidget>
 #include <QBackingStore>
 #include <QPaintEngine>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -249,6 +250,13 @@ void TImage::paintEvent(QPaintEvent* event)
     askedWhole_ = ask;
     if (ask)
         update();
+}
+
+void TImage::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT Clicked(event->position().toPoint());
+    QWidget::mousePressEvent(event);
 }
 
 void TImage::Repaint(const QRegion& devicePixels)

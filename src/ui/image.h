@@ -28,8 +28,13 @@ public:
     int PaintsOfChanges() const { return paintsOfChanges_; }
     int Paints() const { return paints_; }
 
+Q_SIGNALS:
+    // A left click, at this point of the control.
+    void Clicked(const QPoint& pos);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     // Writes just the changed pixels into the window's backing store, when it is known to

@@ -112,7 +112,12 @@ TmainFrm::TmainFrm(QWidget* parent)
         .toggleFullscreen = Guard(&TmainFrm::ToggleFullscreen),
         .toggleSimulation = Guard(&TmainFrm::ToggleSimPause),
         .showPanel = Guard(&TmainFrm::ShowPanel),
-        .windowMenu = [this] { PopupWindowMenu(mapToGlobal(QPoint(0, 0))); }});
+        .windowMenu = [this] { PopupWindowMenu(mapToGlobal(QPoint(0, 0))); },
+        .stepForward = Guard(&TmainFrm::StepForward),
+        .stepBack = Guard(&TmainFrm::StepBack),
+        .nextExample = Guard(&TmainFrm::NextExample),
+        .copyPictures = Guard(&TmainFrm::CopyPictures)});
+    MakeTools();
     UpdateKeys();
     ResolveSharedAccelerators();
     NameControls();
@@ -145,6 +150,7 @@ void TmainFrm::AppendAboutEntry() { windowMenu_.AppendAboutEntry(); }
 
 void TmainFrm::About()
 {
+    showsWaves_ = false;
     PaintAbout(*pictures_);
     ShowPictures();
     Describe(AboutLines());
@@ -167,6 +173,7 @@ void TmainFrm::ApplicationEvents1Exception(const std::string& className, const s
     try {
         if (Running())
             ToggleSimPause();
+        showsWaves_ = false;
         PaintError(*pictures_, className, message);
         ShowPictures();
         Describe(ErrorLines(className, message));
@@ -264,10 +271,13 @@ void TmainFrm::PERFChange()
     WaveUpdater->SetInterval(static_cast<unsigned>(step));
 }
 
-void TmainFrm::DrawWaves()
+void TmainFrm::DrawWaves() { DrawFrame(ClockStep); }
+
+void TmainFrm::DrawFrame(std::int32_t clockStep)
 {
     try {
-        drawer_.DrawWaves(*this, *pictures_, Wave1, Wave2, *BgBitmap, ClockStep);
+        showsWaves_ = true;
+        drawer_.DrawWaves(*this, *pictures_, Wave1, Wave2, *BgBitmap, clockStep);
     } catch (...) {
         ShowPictures();
         throw;

@@ -74,6 +74,19 @@ public:
     // can be reached (full screen, panel hidden); Tab or F6 brings a hidden panel back.
     void ToggleFullscreen();
 
+    // Tools beyond the design's, for teaching (each on a key, and in the menu of the pictures):
+    // one step of the clock forward or back while stopped (F8, F7); a ready-made example
+    // filled in and started (F9 steps through them); the three pictures onto the clipboard
+    // (Ctrl+C where no field has the keyboard); and a left click on a picture shows the value
+    // there.
+    void StepForward() { StepClock(1); }
+    void StepBack() { StepClock(-1); }
+    void ShowExample(std::size_t index);
+    void NextExample();
+    void CopyPictures();
+    // The three pictures with the bars between them, at device pixels, as shown.
+    QImage PicturesImage();
+
     // For tests and the window menu.
     bool Running() const;
     bool PanelShown() const;
@@ -140,12 +153,17 @@ private:
     void ShowPanel();
     void HidePanel();
     void FinishFullscreen();
+    void StepClock(int direction);
     void RemakeFullscreenPictures();
     void UpdateKeys();
     void NameControls();
     void Describe(const MessageLines& lines);
     void PopupWindowMenu(const QPoint& globalPos);
     void PopupWindowMenuOverPictures();
+    void PopupPicturesMenu(const QPoint& globalPos);
+    void MakeTools();
+    void DrawFrame(std::int32_t clockStep);
+    void ShowValueAt(TImage* picture, const QPoint& pos);
     void ConvertOnEnter(QObject* watched, const QKeyEvent* key);
     bool PanelKeyPress(QObject* watched, const QKeyEvent* key);
     TWave Wave1;
@@ -165,6 +183,8 @@ private:
     std::unique_ptr<PanelHiding> panel_;   // made with the panel
     ScreenReader reader_;
     std::unique_ptr<WindowKeys> keys_;
+    std::size_t nextExample_ = 0;   // F9's next
+    bool showsWaves_ = false;       // the pictures show waves, not a message
 };
 
 } // namespace krusora

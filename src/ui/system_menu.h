@@ -21,6 +21,10 @@ void AppendSystemMenuItem(QWidget& window, unsigned command, const char* caption
 // sent to the window as the platform sends any choice of it. False where there is none.
 bool PopupSystemMenu(QWidget& window, QPoint globalPos);
 
+// Whether the window has a system menu the program extends (then the tools of the pictures go
+// into a menu of their own).
+bool HasSystemMenu();
+
 // The command of a system-menu choice that a native message carries, 0 if it carries none.
 unsigned SystemMenuCommand(const QByteArray& eventType, const void* message);
 

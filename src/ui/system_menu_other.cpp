@@ -9,6 +9,8 @@ void AppendSystemMenuItem(QWidget&, unsigned, const char*) {}
 
 bool PopupSystemMenu(QWidget&, QPoint) { return false; }
 
+bool HasSystemMenu() { return false; }
+
 unsigned SystemMenuCommand(const QByteArray&, const void*) { return 0; }
 
 } // namespace krusora

@@ -38,6 +38,8 @@ void AppendSystemMenuItem(QWidget& window, unsigned command, const char* caption
     AppendMenuA(menu, MF_STRING, command, caption);
 }
 
+bool HasSystemMenu() { return true; }
+
 bool PopupSystemMenu(QWidget& window, QPoint globalPos)
 {
     const HWND hwnd = Handle(window);

@@ -31,9 +31,9 @@ bool TmainFrm::eventFilter(QObject* watched, QEvent* event)
         Guarded([this] { TCMouseMove(); });
         return false;
     case QEvent::ContextMenu:
-        // The window menu on the pictures and bars; the fields keep their own menus.
+        // The menu of the pictures on them and the bars; the fields keep their own menus.
         if (const auto shown = PicturesAndBars(); std::find(shown.begin(), shown.end(), watched) != shown.end()) {
-            PopupWindowMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+            PopupPicturesMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
             return true;
         }
         return false;
@@ -72,7 +72,7 @@ bool TmainFrm::PanelKeyPress(QObject* watched, const QKeyEvent* key)
     return WindowKeys::IsAltLetterInField(watched, *key);
 }
 
-// The Menu key and Shift+F10 open the window menu over the pictures, where a control that has
+// The Menu key and Shift+F10 open the menu of the pictures, where a control that has
 // no menu of its own (a button, a box, the window) has the keyboard.
 void TmainFrm::keyPressEvent(QKeyEvent* event)
 {
@@ -97,7 +97,14 @@ void TmainFrm::PopupWindowMenu(const QPoint& globalPos)
     windowMenu_.Popup(globalPos);
 }
 
-void TmainFrm::PopupWindowMenuOverPictures() { PopupWindowMenu(IM1->mapToGlobal(QPoint(8, 8))); }
+void TmainFrm::PopupPicturesMenu(const QPoint& globalPos)
+{
+    if (fullScreen_)   // nor a menu of its own: the tools are on their keys there
+        return;
+    windowMenu_.PopupOverPictures(globalPos);
+}
+
+void TmainFrm::PopupWindowMenuOverPictures() { PopupPicturesMenu(IM1->mapToGlobal(QPoint(8, 8))); }
 
 void TmainFrm::changeEvent(QEvent* event)
 {

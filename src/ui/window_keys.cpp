@@ -25,6 +25,11 @@ WindowKeys::WindowKeys(QWidget& window, const Actions& actions)
     for (int k = 0; k < 3; ++k)
         showPanel_[k] = bind(showPanel[k], actions.showPanel);
     bind(QKeySequence(Qt::ALT | Qt::Key_Space), actions.windowMenu);
+    // Keys no field takes: they act wherever the keyboard is. A field takes Ctrl+C itself.
+    bind(QKeySequence(Qt::Key_F8), actions.stepForward);
+    bind(QKeySequence(Qt::Key_F7), actions.stepBack);
+    bind(QKeySequence(Qt::Key_F9), actions.nextExample);
+    bind(QKeySequence(Qt::CTRL | Qt::Key_C), actions.copyPictures);
 }
 
 void WindowKeys::Update(bool panelHidden, bool fullScreen)

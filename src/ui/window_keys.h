@@ -5,7 +5,9 @@
 // "Återställ" while it shows; F11 switches between full screen and restored; Space starts and
 // stops where no control of the side panel can take it (full screen, panel hidden); Tab,
 // Shift+Tab or F6 brings a hidden panel back; Alt+Space, the Menu key and Shift+F10 open the
-// window menu. And the design's accelerators where two controls share a letter.
+// window menu; F8 and F7 step the clock forward and back, F9 starts the next example, Ctrl+C
+// (where no field takes it) copies the pictures. And the design's accelerators where two
+// controls share a letter.
 
 #include <QList>
 
@@ -24,6 +26,7 @@ class WindowKeys {
 public:
     struct Actions {
         std::function<void()> restore, toggleFullscreen, toggleSimulation, showPanel, windowMenu;
+        std::function<void()> stepForward, stepBack, nextExample, copyPictures;
     };
     WindowKeys(QWidget& window, const Actions& actions);
 

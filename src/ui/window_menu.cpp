@@ -33,6 +33,29 @@ void WindowMenuControl::RemoveAboutEntry()
     about_->setVisible(false);
 }
 
+void WindowMenuControl::AddTools(const QList<QAction*>& tools)
+{
+    tools_ = new QMenu(&window_);
+    for (QAction* a : tools) {
+        if (a) {
+            menu_->insertAction(about_, a);
+            tools_->addAction(a);
+        } else {
+            menu_->insertSeparator(about_);
+            tools_->addSeparator();
+        }
+    }
+    menu_->insertSeparator(about_);
+}
+
+void WindowMenuControl::PopupOverPictures(const QPoint& globalPos)
+{
+    if (HasSystemMenu() && tools_)
+        tools_->popup(globalPos);
+    else
+        Popup(globalPos);
+}
+
 void WindowMenuControl::Popup(const QPoint& globalPos)
 {
     if (!PopupSystemMenu(window_, globalPos))   // the platform's own, where the program can extend it

@@ -3,8 +3,11 @@
 #pragma once
 // The window menu: "Om", while the window has its frame, and "Stäng". Where the platform has a
 // system menu the program can extend (Windows), that one; elsewhere a window manager's own
-// menu cannot be extended from here, so the program has one of its own.
+// menu cannot be extended from here, so the program has one of its own. The tools for the
+// pictures go above "Om" in the program's own menu, and where the system menu is used, into
+// a menu of the pictures of their own.
 
+#include <QList>
 #include <QPoint>
 
 #include <functional>
@@ -30,11 +33,19 @@ public:
     bool AboutEntry() const { return aboutEntry_; }
     QMenu* Menu() const { return menu_; }
 
+    // The window menu (Alt+Space).
     void Popup(const QPoint& globalPos);
+    // The menu of a right click on the pictures: the tools with the window menu's entries, or
+    // the tools alone beside a system menu.
+    void PopupOverPictures(const QPoint& globalPos);
+    // The tools, in their order, above "Om"; a null action is a separator.
+    void AddTools(const QList<QAction*>& tools);
+    QMenu* ToolsMenu() const { return tools_; }
 
 private:
     QWidget& window_;
     QMenu* menu_ = nullptr;
+    QMenu* tools_ = nullptr;   // beside a system menu
     QAction* about_ = nullptr;
     bool aboutEntry_ = false;
 };

@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tools for teaching beyond the design's window: one step of the clock, the ready-made
+// examples, the value at a point of a picture, and the pictures onto the clipboard. None of
+// them changes what the design draws or writes; each goes through the design's own start,
+// tick and stop.
+#include "mainWin.h"
+
+#include "draw/tick_inputs.h"
+#include "wave/errors.h"
+#include "wave/examples.h"
+#include "wave/mapping.h"
+#include "wave/numtext.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QToolTip>
+
+#include <cmath>
+
+namespace krusora {
+
+void TmainFrm::MakeTools()
+{
+    auto tool = [this](const QString& caption, const QString& key, auto handler) {
+        auto* a = new QAction(key.isEmpty() ? caption : caption + QLatin1Char('\t') + key, this);
+        connect(a, &QAction::triggered, this, Guard(handler));
+        return a;
+    };
+    auto* examples = new QMenu(QStringLiteral("&Exempel"), this);
+    const auto all = WaveExamples();
+    for (std::size_t k = 0; k < all.size(); ++k)
+        connect(examples->addAction(QString::fromUtf8(all[k].caption)), &QAction::triggered, this,
+                [this, k] { Guarded([&] { ShowExample(k); }); });
+    windowMenu_.AddTools({tool(QStringLiteral("Ett steg &framåt"), QStringLiteral("F8"), &TmainFrm::StepForward),
+                          tool(QStringLiteral("Ett steg &bakåt"), QStringLiteral("F7"), &TmainFrm::StepBack),
+                          examples->menuAction(),
+                          tool(QStringLiteral("&Kopiera bilderna"), QStringLiteral("Ctrl+C"), &TmainFrm::CopyPictures)});
+    for (TImage* im : {IM1, IM2, IM3})
+        connect(im, &TImage::Clicked, this, [this, im](const QPoint& pos) { ShowValueAt(im, pos); });
+}
+
+// A step is a start, one tick of the clock step forward or back, and a stop: the fields are
+// captured and checked as at any start, and an error shows its screen as there.
+void TmainFrm::StepClock(int direction)
+{
+    if (Running())   // a step is for a stopped simulation
+        return;
+    ToggleSimPause();
+    DrawFrame(direction < 0 ? -ClockStep : ClockStep);
+    ToggleSimPause();
+}
+
+void TmainFrm::ShowExample(std::size_t index)
+{
+    const WaveExample& example = WaveExamples()[index];
+    nextExample_ = (index + 1) % WaveExamples().size();
+    if (Running())
+        ToggleSimPause();
+    // The wave of the tab shown goes into the fields; the other into its record, as the
+    // fields would give it at the next change of tab.
+    const bool first = TC->TabIndex() == 0;
+    FillExample(*this, first ? example.wave1 : example.wave2);
+    (first ? Wave2 : Wave1) = ExampleRecord(first ? example.wave2 : example.wave1);
+    SetText(Field::X1, FloatToStr(example.x1));
+    SetText(Field::X2, FloatToStr(example.x2));
+    SetText(Field::CLOCK, "0");
+    cbSUPER->setChecked(true);   // the sum is what each example is about
+    ToggleSimPause();
+}
+
+void TmainFrm::NextExample() { ShowExample(nextExample_); }
+
+// The place of the clicked column and the height of that picture's wave there, at the clock
+// shown, in the program's number texts. It goes when the pointer leaves the point.
+void TmainFrm::ShowValueAt(TImage* picture, const QPoint& pos)
+{
+    if (!showsWaves_)
+        return;
+    const int column = static_cast<int>(std::floor(pos.x() * picture->devicePixelRatioF()));
+    QString text;
+    try {
+        TickInputs in(*this, Wave1, Wave2);
+        const Extended x = in.Lx(column);
+        const Extended t = in.T();
+        const Extended y = picture == IM1   ? WaveValue(Wave1, x, t)
+                           : picture == IM2 ? WaveValue(Wave2, x, t)
+                                            : Add(WaveValue(Wave1, x, t), WaveValue(Wave2, x, t));
+        text = QStringLiteral("x = %1\ny = %2").arg(QString::fromStdString(FloatToStr(x)), QString::fromStdString(FloatToStr(y)));
+    } catch (const Exception& e) {
+        text = QString::fromStdString(e.Message());   // the fields do not read: say why
+    }
+    QToolTip::showText(picture->mapToGlobal(pos), text, picture, QRect(pos - QPoint(3, 3), QSize(7, 7)));
+}
+
+QImage TmainFrm::PicturesImage()
+{
+    const qreal ratio = devicePixelRatioF();
+    auto device = [ratio](int logical) { return static_cast<int>(std::lround(logical * ratio)); };
+    const QWidget* parts[] = {IM1, Shape2, IM2, Shape1, IM3};
+    int height = 0;
+    for (const QWidget* w : parts)
+        height += device(w->height());
+    QImage image(device(IM1->width()), height, QImage::Format_RGB32);
+    image.fill(Qt::black);   // the bars, and whatever a picture does not cover
+    QPainter p(&image);
+    int top = 0;
+    for (const QWidget* w : parts) {
+        if (const auto* im = qobject_cast<const TImage*>(w); im && PictureOf(im == IM1 ? 1 : im == IM2 ? 2 : 3).ExistingSurface())
+            p.drawImage(0, top, PictureOf(im == IM1 ? 1 : im == IM2 ? 2 : 3).ExistingSurface()->Image());
+        top += device(w->height());
+    }
+    return image;
+}
+
+void TmainFrm::CopyPictures() { QGuiApplication::clipboard()->setImage(PicturesImage()); }
+
+} // namespace krusora

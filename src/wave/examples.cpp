@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "examples.h"
+
+#include "numtext.h"
+
+#include <array>
+#include <map>
+
+namespace krusora {
+
+namespace {
+
+// The fields of one wave alone, as plain texts: the record comes from the same texts and
+// conversions as the window's fields.
+class WaveFields : public FormFields {
+public:
+    std::string Text(Field f) const override
+    {
+        const auto it = texts_.find(f);
+        return it == texts_.end() ? std::string("0") : it->second;
+    }
+    void SetText(Field f, const std::string& text) override { texts_[f] = text; }
+    bool Checked(Check c) const override { return checks_[static_cast<int>(c)]; }
+    void SetChecked(Check c, bool checked) override { checks_[static_cast<int>(c)] = checked; }
+    int PictureWidth() const override { return 0; }
+    int PictureHeight() const override { return 0; }
+
+private:
+    std::map<Field, std::string> texts_;
+    bool checks_[5] = {};
+};
+
+} // namespace
+
+std::span<const WaveExample> WaveExamples()
+{
+    static const std::array<WaveExample, 5> examples{{
+        // Two equal waves travelling against each other: nodes a quarter wavelength from 0,
+        // then every half wavelength, that never move.
+        {"&Stående våg", {1, 2, 20, 0}, {1, 2, -20, 0}, 0, 50},
+        // Frequencies 2 and 2,5 Hz at one speed: the sum swells and fades every 2 s.
+        {"S&vävning", {1, 0.5L, 10, 0}, {1, 0.4L, 8, 0}, 0, 80},
+        // Equal waves in phase: twice the amplitude.
+        {"&Konstruktiv interferens", {1, 2, 20, 0}, {1, 2, 20, 0}, 0, 50},
+        // Equal waves half a period apart: nothing.
+        {"&Destruktiv interferens", {1, 2, 20, 0}, {1, 2, 20, kPi}, 0, 50},
+        // One period, wavelengths 20 and 10.
+        {"&Olika våglängder", {1, 2, 20, 0}, {1, 2, 10, 0}, 0, 50},
+    }};
+    return examples;
+}
+
+void FillExample(FormFields& f, const ExampleWave& w)
+{
+    f.SetText(Field::AMP, FloatToStr(w.amplitude));
+    f.SetText(Field::TIME, FloatToStr(w.period));
+    TIMEChange(f);
+    f.SetText(Field::LAMBDA, FloatToStr(w.wavelength));
+    LAMBDAChange(f);
+    f.SetText(Field::PHASE, FloatToStr(w.phase));
+    f.SetChecked(Check::cbSHOW, true);
+    f.SetChecked(Check::cbN, false);
+}
+
+TWave ExampleRecord(const ExampleWave& w)
+{
+    WaveFields f;
+    FillExample(f, w);
+    TWave record;
+    CaptureWave(f, record);
+    return record;
+}
+
+} // namespace krusora
