@@ -252,11 +252,24 @@ void TImage::paintEvent(QPaintEvent* event)
         update();
 }
 
-void TImage::mousePressEvent(QMouseEvent* event)
+// On the release: a tip shown at the press would go with the release.
+void TImage::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Q_EMIT Clicked(event->position().toPoint());
-    QWidget::mousePressEvent(event);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TImage::mouseMoveEvent(QMouseEvent* event)
+{
+    Q_EMIT PointerMoved(event->position().toPoint());
+    QWidget::mouseMoveEvent(event);
+}
+
+void TImage::leaveEvent(QEvent* event)
+{
+    Q_EMIT PointerLeft();
+    QWidget::leaveEvent(event);
 }
 
 void TImage::Repaint(const QRegion& devicePixels)

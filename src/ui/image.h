@@ -31,10 +31,15 @@ public:
 Q_SIGNALS:
     // A left click, at this point of the control.
     void Clicked(const QPoint& pos);
+    // The pointer moved to this point over the control (while it is tracked), or left it.
+    void PointerMoved(const QPoint& pos);
+    void PointerLeft();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     // Writes just the changed pixels into the window's backing store, when it is known to

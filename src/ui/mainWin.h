@@ -18,6 +18,7 @@
 #include "window_keys.h"
 #include "window_menu.h"
 
+#include <QPointer>
 #include <QTime>
 #include <QWidget>
 
@@ -86,6 +87,9 @@ public:
     void CopyPictures();
     // The three pictures with the bars between them, at device pixels, as shown.
     QImage PicturesImage();
+
+    // The label of the value at a point (for tests).
+    const QLabel* ValueTip() const { return valueTip_; }
 
     // For tests and the window menu.
     bool Running() const;
@@ -164,6 +168,8 @@ private:
     void MakeTools();
     void DrawFrame(std::int32_t clockStep);
     void ShowValueAt(TImage* picture, const QPoint& pos);
+    void HideValue();
+    void BindPictureTools();
     void ConvertOnEnter(QObject* watched, const QKeyEvent* key);
     bool PanelKeyPress(QObject* watched, const QKeyEvent* key);
     TWave Wave1;
@@ -185,6 +191,9 @@ private:
     std::unique_ptr<WindowKeys> keys_;
     std::size_t nextExample_ = 0;   // F9's next
     bool showsWaves_ = false;       // the pictures show waves, not a message
+    QLabel* valueTip_ = nullptr;    // the value at a clicked point, beside the pointer
+    QPointer<TImage> valueAt_;      // and the picture and point it belongs to
+    QPoint valuePoint_;
 };
 
 } // namespace krusora

@@ -17,7 +17,10 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QLabel>
 #include <QToolTip>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -39,8 +42,34 @@ void TmainFrm::MakeTools()
                           tool(QStringLiteral("Ett steg &bakåt"), QStringLiteral("F7"), &TmainFrm::StepBack),
                           examples->menuAction(),
                           tool(QStringLiteral("&Kopiera bilderna"), QStringLiteral("Ctrl+C"), &TmainFrm::CopyPictures)});
-    for (TImage* im : {IM1, IM2, IM3})
+    // The value at a point: a label of the window's own, over the pictures, looking as a tip.
+    valueTip_ = new QLabel(this);
+    valueTip_->setObjectName(QStringLiteral("valueTip"));
+    valueTip_->setForegroundRole(QPalette::ToolTipText);
+    valueTip_->setBackgroundRole(QPalette::ToolTipBase);
+    valueTip_->setPalette(QToolTip::palette());
+    valueTip_->setAutoFillBackground(true);
+    valueTip_->setFrameShape(QFrame::Box);
+    valueTip_->setMargin(2);
+    valueTip_->hide();
+    BindPictureTools();
+}
+
+// The pictures are made anew at every change of frame: each new one gets its click.
+void TmainFrm::BindPictureTools()
+{
+    HideValue();
+    for (TImage* im : {IM1, IM2, IM3}) {
         connect(im, &TImage::Clicked, this, [this, im](const QPoint& pos) { ShowValueAt(im, pos); });
+        connect(im, &TImage::PointerMoved, this, [this, im](const QPoint& pos) {
+            if (im == valueAt_ && (pos - valuePoint_).manhattanLength() > 3)
+                HideValue();
+        });
+        connect(im, &TImage::PointerLeft, this, [this, im] {
+            if (im == valueAt_)
+                HideValue();
+        });
+    }
 }
 
 // A step is a start, one tick of the clock step forward or back, and a stop: the fields are
@@ -78,6 +107,7 @@ void TmainFrm::NextExample() { ShowExample(nextExample_); }
 // shown, in the program's number texts. It goes when the pointer leaves the point.
 void TmainFrm::ShowValueAt(TImage* picture, const QPoint& pos)
 {
+    HideValue();
     if (!showsWaves_)
         return;
     const int column = static_cast<int>(std::floor(pos.x() * picture->devicePixelRatioF()));
@@ -93,7 +123,26 @@ void TmainFrm::ShowValueAt(TImage* picture, const QPoint& pos)
     } catch (const Exception& e) {
         text = QString::fromStdString(e.Message());   // the fields do not read: say why
     }
-    QToolTip::showText(picture->mapToGlobal(pos), text, picture, QRect(pos - QPoint(3, 3), QSize(7, 7)));
+    valueTip_->setText(text);
+    valueTip_->adjustSize();
+    // Below and right of the pointer, kept inside the window.
+    const QPoint at = picture->mapTo(this, pos) + QPoint(12, 16);
+    valueTip_->move(std::clamp(at.x(), 0, std::max(0, width() - valueTip_->width())),
+                    std::clamp(at.y(), 0, std::max(0, height() - valueTip_->height())));
+    valueTip_->raise();
+    valueTip_->show();
+    valueAt_ = picture;
+    valuePoint_ = pos;
+    picture->setMouseTracking(true);   // to see the pointer go
+}
+
+void TmainFrm::HideValue()
+{
+    if (valueTip_)
+        valueTip_->hide();
+    if (valueAt_)
+        valueAt_->setMouseTracking(!fullScreen_);   // as the window keeps it: for the panel's hiding
+    valueAt_ = nullptr;
 }
 
 QImage TmainFrm::PicturesImage()

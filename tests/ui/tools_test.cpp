@@ -1,0 +1,241 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teaching tools on the real window: a step of the clock, the examples, the value at a
+// point, the pictures onto the clipboard, and the menu of the pictures that holds them.
+
+#include "draw/picture.h"
+#include "draw/screens.h"
+#include "support/separators.h"
+#include "support/test_window.h"
+#include "ui/image.h"
+#include "ui/mainWin.h"
+#include "ui/tabcontrol.h"
+#include "ui/timer.h"
+#include "wave/examples.h"
+#include "wave/mapping.h"
+#include "wave/numtext.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace krusora {
+namespace {
+
+struct Window {
+    TmainFrm w;
+    const Ui::mainFrm& ui = w.Controls();
+    Window()
+    {
+        w.show();
+        QApplication::setActiveWindow(&w);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+    }
+    std::string clock() const { return ui.CLOCK->text().toStdString(); }
+    QImage shot(int k) { return w.PictureOf(k).Surface().Image().copy(); }
+    void type(QLineEdit* field, const char* text)
+    {
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromUtf8(text));
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, k, mods);
+    }
+};
+
+class ToolsTest : public ::testing::Test {
+protected:
+    test::SeparatorGuard guard;
+};
+
+// A step forward is a start, one tick and a stop: the clock and the pictures of a window that
+// ran one tick. A step back lands where a step forward from one step earlier lands.
+TEST_F(ToolsTest, AStepIsOneTickForwardOrBack)
+{
+    Window ticked;
+    ticked.ui.btnStartSim->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticked.clock() != "0"; }, 3000));
+    ticked.ui.btnStartSim->click();
+    ASSERT_EQ(ticked.clock(), "0.050");
+
+    Window forward;
+    forward.key(Qt::Key_F8);
+    EXPECT_FALSE(forward.w.Running()) << "stopped after the step";
+    EXPECT_EQ(forward.clock(), "0.050");
+    EXPECT_EQ(forward.ui.btnStartSim->text(), QStringLiteral("Starta sim&ulering")) << "as after any stop";
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(forward.shot(k), ticked.shot(k)) << "picture " << k << " as the tick drew it";
+
+    Window back;
+    back.type(back.ui.CLOCK, "0.1");
+    back.key(Qt::Key_F7);
+    EXPECT_EQ(back.clock(), "0.050");
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(back.shot(k), forward.shot(k)) << "picture " << k;
+    back.key(Qt::Key_F7);
+    back.key(Qt::Key_F7);
+    EXPECT_EQ(back.clock(), "-0.050") << "the clock goes below 0 as the fields allow";
+    back.key(Qt::Key_F8);
+    EXPECT_EQ(back.clock(), "0.000");
+}
+
+// A step takes the fields as any start does: an error in them shows the start's error screen.
+TEST_F(ToolsTest, AStepWithABadFieldShowsTheStartsError)
+{
+    Window win;
+    win.type(win.ui.X2, "x");
+    win.ui.X2->clearFocus();
+    win.key(Qt::Key_F8);
+    EXPECT_FALSE(win.w.Running());
+    EXPECT_EQ(win.clock(), "0") << "no tick ran";
+    test::TestWindow expected(win.w.PictureOf(2).Width(), win.w.PictureOf(2).Height());
+    PaintError(expected, "EConvertError", "'x' is not a valid floating point value");
+    EXPECT_EQ(win.shot(2), expected.Shot(expected.im2));
+    EXPECT_TRUE(win.ui.X2->isEnabled()) << "the field open for the correction";
+}
+
+// In full screen and with the side panel hidden the keys step too; while running they do not.
+TEST_F(ToolsTest, TheStepKeysWorkWithoutThePanelAndNotWhileRunning)
+{
+    Window win;
+    Q_EMIT win.w.PanelHiderTimerObject()->OnTimer();
+    ASSERT_FALSE(win.w.PanelShown());
+    win.key(Qt::Key_F8);
+    EXPECT_EQ(win.clock(), "0.050");
+    win.ui.btnFullscreen->click();
+    ASSERT_TRUE(win.w.FullScreen());
+    ASSERT_TRUE(win.w.Running());
+    QTest::keyClick(&win.w, Qt::Key_F8);
+    EXPECT_TRUE(win.w.Running()) << "running: no step, which would stop it";
+    QTest::keyClick(&win.w, Qt::Key_Space);   // stop
+    ASSERT_FALSE(win.w.Running());
+    const std::string now = win.clock();
+    QTest::keyClick(&win.w, Qt::Key_F7);
+    EXPECT_EQ(StrToFloat(win.clock()), StrToFloat(now) - 0.05L);
+}
+
+// F9 goes through the examples: each fills both waves and the interval and starts, with round
+// numbers in the fields; the wave travelling the other way has a negative wavelength.
+TEST_F(ToolsTest, TheExamplesFillBothWavesAndStart)
+{
+    Window win;
+    win.key(Qt::Key_F9);
+    ASSERT_TRUE(win.w.Running());
+    EXPECT_EQ(win.ui.TIME->text(), "2");
+    EXPECT_EQ(win.ui.FREQ->text(), "0.5");
+    EXPECT_EQ(win.ui.LAMBDA->text(), "20");
+    EXPECT_EQ(win.ui.X2->text(), "50");
+    EXPECT_TRUE(win.ui.cbSUPER->isChecked());
+    EXPECT_EQ(win.w.WaveRecord(1).WaveNum, ExampleRecord(WaveExamples()[0].wave2).WaveNum);
+    win.ui.btnStartSim->click();   // stopped, the other tab shows wave 2 from its record
+    QTest::mouseClick(win.ui.TC->Tabs(), Qt::LeftButton, {}, win.ui.TC->Tabs()->tabRect(1).center());
+    ASSERT_EQ(win.ui.TC->TabIndex(), 1);
+    EXPECT_EQ(win.ui.LAMBDA->text(), "-20");
+    win.key(Qt::Key_F9);   // beats, into the tab shown (wave 2)
+    ASSERT_TRUE(win.w.Running());
+    EXPECT_EQ(win.ui.TIME->text(), "0.4");
+    EXPECT_EQ(win.ui.FREQ->text(), "2.5");
+    EXPECT_EQ(win.ui.X2->text(), "80");
+    EXPECT_EQ(win.w.WaveRecord(0).Omega, ExampleRecord(WaveExamples()[1].wave1).Omega);
+    for (std::size_t k = 2; k < WaveExamples().size() + 1; ++k)
+        win.key(Qt::Key_F9);
+    EXPECT_EQ(win.ui.X2->text(), "50") << "round again to the first";
+    EXPECT_EQ(win.ui.LAMBDA->text(), "-20");
+}
+
+// A click shows the place of that column and the height of that picture's wave there, at the
+// clock shown, in the program's number texts; the pointer moving away takes it away.
+TEST_F(ToolsTest, AClickShowsTheValueAtThatPoint)
+{
+    test::SeparatorGuard comma({",", "\u00A0"});
+    Window win;
+    QTest::mouseClick(win.ui.IM2, Qt::LeftButton, {}, QPoint(300, 100));
+    EXPECT_FALSE(win.w.ValueTip()->isVisible()) << "the About screen shows no wave";
+    win.key(Qt::Key_F8);
+    const QImage pictures[] = {win.shot(1), win.shot(2), win.shot(3)};
+    for (int k = 1; k <= 3; ++k) {
+        TImage* im = k == 1 ? win.ui.IM1 : k == 2 ? win.ui.IM2 : win.ui.IM3;
+        QTest::mouseClick(im, Qt::LeftButton, {}, QPoint(310, 100));
+        ASSERT_TRUE(win.w.ValueTip()->isVisible()) << "picture " << k;
+        const Extended x = Lx(win.w, 310), t = StrToFloat(win.clock());
+        const TWave& w1 = win.w.WaveRecord(0);
+        const TWave& w2 = win.w.WaveRecord(1);
+        const Extended y = k == 1 ? WaveValue(w1, x, t) : k == 2 ? WaveValue(w2, x, t) : WaveValue(w1, x, t) + WaveValue(w2, x, t);
+        const QString shown = win.w.ValueTip()->text();
+        EXPECT_EQ(shown.toStdString(), "x = " + FloatToStr(x) + "\ny = " + FloatToStr(y)) << "picture " << k;
+        EXPECT_NE(shown.indexOf(QLatin1Char(',')), -1) << "the locale's separator";
+        EXPECT_TRUE(win.w.rect().contains(win.w.ValueTip()->geometry())) << "inside the window";
+    }
+    QTest::mouseMove(win.ui.IM3, QPoint(312, 101));
+    EXPECT_TRUE(win.w.ValueTip()->isVisible()) << "a small move keeps it";
+    QTest::mouseMove(win.ui.IM3, QPoint(600, 200));
+    EXPECT_FALSE(win.w.ValueTip()->isVisible()) << "moving away takes it";
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(win.shot(k), pictures[k - 1]) << "nothing drawn into picture " << k;
+}
+
+// Ctrl+C where no field has the keyboard: the pictures with the bars between them, as shown.
+TEST_F(ToolsTest, CtrlCCopiesThePicturesWhereNoFieldTakesIt)
+{
+    Window win;
+    win.key(Qt::Key_F8);
+    win.ui.btnStartSim->setFocus();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(win.ui.btnStartSim, Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(copied.isNull());
+    ASSERT_EQ(copied.size(), QSize(931, 268 * 3 + 9 * 2));
+    int top = 0;
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(copied.copy(0, top, 931, 268), win.shot(k).convertToFormat(QImage::Format_RGB32)) << "picture " << k;
+        top += 268;
+        if (k < 3) {
+            QImage bar(931, 9, QImage::Format_RGB32);
+            bar.fill(Qt::black);
+            EXPECT_EQ(copied.copy(0, top, 931, 9), bar) << "the bar under picture " << k;
+            top += 9;
+        }
+    }
+    // In a field Ctrl+C copies its text.
+    win.ui.AMP->setFocus();
+    win.ui.AMP->selectAll();
+    QTest::keyClick(win.ui.AMP, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "3");
+}
+
+// A right click on the pictures opens the window menu with the tools above "Om".
+TEST_F(ToolsTest, TheMenuOfThePicturesHoldsTheToolsAboveOm)
+{
+    Window win;
+    QStringList captions;
+    for (QAction* a : win.w.WindowMenu()->actions())
+        captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Ett steg &framåt\tF8"), QStringLiteral("Ett steg &bakåt\tF7"),
+                                     QStringLiteral("&Exempel"), QStringLiteral("&Kopiera bilderna\tCtrl+C"),
+                                     QStringLiteral("-"), QStringLiteral("&Om"), QStringLiteral("Stäng")}));
+    QMenu* examples = win.w.WindowMenu()->actions()[2]->menu();
+    ASSERT_NE(examples, nullptr);
+    ASSERT_EQ(examples->actions().size(), static_cast<int>(WaveExamples().size()));
+    examples->actions()[3]->trigger();   // destructive interference
+    ASSERT_TRUE(win.w.Running());
+    EXPECT_EQ(win.ui.PHASE->text().toStdString(), "0");
+    EXPECT_EQ(win.w.WaveRecord(1).Phase, StrToFloat(FloatToStr(kPi)));
+    win.w.WindowMenu()->actions()[0]->trigger();   // a step: not while running
+    EXPECT_TRUE(win.w.Running());
+}
+
+} // namespace
+} // namespace krusora
