@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -95,6 +96,18 @@ void BM_Tick(benchmark::State& state)
 }
 BENCHMARK(BM_Tick)->Args({931, 268})->Args({1920, 348})->Args({3840, 708})->Unit(benchmark::kMicrosecond);
 
+// The projector's wide curves: a tick at 3840 x 708 with curves 1, 2 and 3 pixels wide. Goal:
+// width 3 within 1.5 times width 1.
+void BM_TickLineWidth(benchmark::State& state)
+{
+    DefaultTicks t(3840, 708);
+    t.drawer.SetLineWidth(static_cast<int>(state.range(0)));
+    DamageCounters(state, t.drawer, t.win, t.w1, t.w2, t.bg);
+    for (auto _ : state)
+        t.Tick();
+}
+BENCHMARK(BM_TickLineWidth)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
+
 struct Extreme {
     const char* xscale;
     const char* yscale;
@@ -144,13 +157,15 @@ BENCHMARK(BM_ExtremeTick)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 } // namespace
 
 // KRUSORA_TICKS=N: N ticks at WIDTHxHEIGHT (the first argument) and nothing else, for
-// counting instructions under callgrind, where timings mean nothing.
+// counting instructions under callgrind, where timings mean nothing; KRUSORA_LINE_WIDTH=W
+// draws the curves W pixels wide.
 int CountedTicks(int ticks, const char* size)
 {
     int w = 0, h = 0;
     if (std::sscanf(size, "%dx%d", &w, &h) != 2)
         return 2;
     DefaultTicks t(w, h);
+    t.drawer.SetLineWidth(std::max(1, qEnvironmentVariableIntValue("KRUSORA_LINE_WIDTH")));
     for (int i = 0; i < ticks; ++i)
         t.Tick();
     return 0;

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
@@ -232,6 +233,87 @@ void Canvas::PolylineRuns(const Coord* rows, std::size_t count, Grey pen)
         } else {
             clipped(x0, r0 - half + 1, r0);
             clipped(x0 + 1, r0 - n + 1, r0 - half);
+        }
+    }
+}
+
+void Canvas::WidePolyline(const Coord* rows, std::size_t count, int width)
+{
+    Touch();
+    const Grey pen = GreyOf(PenColor);
+    if (undo_)
+        WidePolylineRuns<true>(rows, count, width, pen);
+    else
+        WidePolylineRuns<false>(rows, count, width, pen);
+}
+
+namespace {
+
+constexpr ColumnRun kNoRun{std::numeric_limits<Coord>::max(), std::numeric_limits<Coord>::min()};
+
+[[gnu::always_inline]] inline ColumnRun Thin(const Coord* rows, std::size_t count, std::size_t column)
+{
+    ColumnRun run = kNoRun;
+    // As PolylineRuns splits line i: n = max(1, |dy|) pixels, the first ceil(n/2) of them in
+    // column i - 1, the rest in column i.
+    if (column >= 1 && column < count) {   // the second part of the line ending here
+        const Coord r0 = rows[column - 1], dy = rows[column] - r0;
+        const Coord n = std::max<Coord>(1, dy < 0 ? -dy : dy), half = (n + 1) / 2;
+        if (n > half) {
+            run.lo = dy >= 0 ? r0 + half : r0 - n + 1;
+            run.hi = dy >= 0 ? r0 + n - 1 : r0 - half;
+        }
+    }
+    if (column + 1 < count) {   // the first part of the line starting here
+        const Coord r0 = rows[column], dy = rows[column + 1] - r0;
+        const Coord n = std::max<Coord>(1, dy < 0 ? -dy : dy), half = (n + 1) / 2;
+        run.lo = std::min(run.lo, dy >= 0 ? r0 : r0 - half + 1);
+        run.hi = std::max(run.hi, dy >= 0 ? r0 + half - 1 : r0);
+    }
+    return run;
+}
+
+} // namespace
+
+ColumnRun ThinColumn(const Coord* rows, std::size_t count, std::size_t column) { return Thin(rows, count, column); }
+
+// The one-pixel lines hold one run of rows in each column, and the runs of neighbouring
+// columns touch: grown to squares, a column of the wide line is one run too, from the least
+// row of the thin columns whose squares reach it to the greatest, widened. The thin runs of
+// those columns are kept in a ring as the column moves right.
+template <bool kLog>
+void Canvas::WidePolylineRuns(const Coord* rows, std::size_t count, int width, Grey pen)
+{
+    if (count < 2 || width < 1 || width > kMaxLineWidth)
+        return;
+    const Coord before = (width - 1) / 2, after = width - 1 - before;
+    const Coord W = Width(), H = Height(), n = static_cast<Coord>(count);
+    auto thin = [&](Coord x) { return x >= 0 && x < n ? Thin(rows, count, static_cast<std::size_t>(x)) : kNoRun; };
+    ColumnRun ring[kMaxLineWidth];
+    int slot = 0;   // where the next thin run goes: over the one that left the window
+    for (Coord x = -after; x < before; ++x, slot = (slot + 1) % width)
+        ring[slot] = thin(x);
+    const Coord last = std::min<Coord>(n - 1 + after, W - 1);
+    for (Coord c = 0; c <= last; ++c, slot = (slot + 1) % width) {
+        ring[slot] = thin(c + before);
+        Coord lo = ring[0].lo, hi = ring[0].hi;
+        for (int k = 1; k < width; ++k) {
+            lo = std::min(lo, ring[k].lo);
+            hi = std::max(hi, ring[k].hi);
+        }
+        if (lo > hi)
+            continue;
+        lo = std::max<Coord>(lo - before, 0);
+        hi = std::min<Coord>(hi + after, H - 1);
+        if (lo > hi)
+            continue;
+        Grey* p = Row(static_cast<int>(lo)) + c;
+        for (Coord y = lo; y <= hi; ++y, p += stride_) {
+            if (*p == pen)
+                continue;
+            if constexpr (kLog)
+                undo_->push_back({static_cast<std::uint32_t>(p - bits_), *p});
+            *p = pen;
         }
     }
 }

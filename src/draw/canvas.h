@@ -51,6 +51,13 @@ struct PixelUndo {
     Grey old;
 };
 
+// The rows lo..hi of one column; empty where lo > hi.
+struct ColumnRun {
+    Coord lo, hi;
+};
+// The rows a one-pixel polyline (Polyline) draws in one column.
+ColumnRun ThinColumn(const Coord* rows, std::size_t count, std::size_t column);
+
 class Canvas {
 public:
     Canvas() = default;
@@ -80,6 +87,11 @@ public:
     // The lines from (i - 1, rows[i - 1]) to (i, rows[i]) for i = 1 .. count - 1, exactly as
     // that many MoveTo and LineTo calls draw them, in one pass.
     void Polyline(const Coord* rows, std::size_t count);
+    // The same lines `width` pixels wide (1 to kMaxLineWidth): every pixel of the one-pixel
+    // lines grown to a square of that side, (width - 1) / 2 pixels up and left of it, the
+    // rest down and right.
+    static constexpr int kMaxLineWidth = 3;
+    void WidePolyline(const Coord* rows, std::size_t count, int width);
 
     // While a log is set, FillRect, LineTo, Rectangle, Polyline and TextOut append every pixel
     // they change, with its old value; Undo puts them back in reverse order.
@@ -112,6 +124,8 @@ private:
     void FillClipped(Coord left, Coord top, Coord right, Coord bottom, Grey color);
     template <bool kLog>
     void PolylineRuns(const Coord* rows, std::size_t count, Grey pen);
+    template <bool kLog>
+    void WidePolylineRuns(const Coord* rows, std::size_t count, int width, Grey pen);
 
     QImage image_;
     Grey* bits_ = nullptr;

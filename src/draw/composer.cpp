@@ -14,7 +14,9 @@ void DrawShape(Canvas& c, const FrameShape& shape)
 {
     c.PenColor = kWhite;
     c.BrushColor = kWhite;
-    if (shape.curve)
+    if (shape.curve && shape.lineWidth > 1)
+        c.WidePolyline(shape.rows.data(), shape.rows.size(), shape.lineWidth);
+    else if (shape.curve)
         c.Polyline(shape.rows.data(), shape.rows.size());
     // Markers are white squares over the white curve: one square drawn again over itself
     // changes nothing, and tiny spacings put runs of markers on the same pixel.
@@ -33,7 +35,8 @@ namespace {
 // rows r[i - 1] and r[i]; a marker's square where DrawShape puts it.
 void MarkShape(DamageTiles& tiles, const FrameShape& shape)
 {
-    tiles.MarkCurve(shape.rows.data(), shape.rows.size());
+    const int before = (shape.lineWidth - 1) / 2;
+    tiles.MarkCurve(shape.rows.data(), shape.rows.size(), before, shape.lineWidth - 1 - before);
     const MarkerSquare square = Marker();
     for (const auto& [c, row] : shape.markers)
         tiles.MarkRect(c - square.Left, row - square.Left, c - square.Left + square.Side - 1,

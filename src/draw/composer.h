@@ -23,6 +23,7 @@ namespace krusora {
 // What a frame draws over the background: a curve of one row per column, and markers.
 struct FrameShape {
     bool curve = false;
+    int lineWidth = 1;                                // of the curve, in pixels: 1 to 3
     std::vector<Coord> rows;                          // per column 0..width
     std::vector<std::pair<Coord, Coord>> markers;   // column, row
     void Clear()
@@ -33,7 +34,7 @@ struct FrameShape {
     }
 };
 
-// Draws the shape: the curve's lines, then each marker's white square.
+// Draws the shape: the curve's lines (as wide as asked), then each marker's white square.
 void DrawShape(Canvas& c, const FrameShape& shape);
 
 class Composer {

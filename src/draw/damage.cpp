@@ -36,24 +36,29 @@ void DamageTiles::MarkRect(Coord left, Coord top, Coord right, Coord bottom)
         MarkColumn(std::max(column * kWidth, left), top, bottom);
 }
 
-void DamageTiles::MarkCurve(const Coord* r, std::size_t count)
+void DamageTiles::MarkCurve(const Coord* r, std::size_t count, int before, int after)
 {
     // The rows a run of columns draws in are one interval, since each column's rows include
     // r[column] and so does the next column's: a tile column needs only the least and the
     // greatest row of the lines that reach it.
     if (count < 2 || width_ == 0 || height_ == 0)   // a picture without a column or a row has no tile
         return;
-    const std::size_t lastColumn = std::min(count, static_cast<std::size_t>(width_)) - 1;
+    const std::size_t lastColumn = std::min(count + static_cast<std::size_t>(after), static_cast<std::size_t>(width_)) - 1;
     for (std::size_t first = 0; first <= lastColumn; first += kWidth) {
         const std::size_t last = std::min(first + kWidth - 1, lastColumn);
-        // Lines max(1, first) .. min(count - 1, last + 1), and so the rows from one before.
-        const std::size_t from = std::max<std::size_t>(1, first) - 1, to = std::min(count - 1, last + 1);
+        // The one-pixel columns whose squares reach these, their lines, and so the rows
+        // from one before.
+        const std::size_t u = first - std::min(first, static_cast<std::size_t>(after));
+        const std::size_t v = last + static_cast<std::size_t>(before);
+        const std::size_t from = std::max<std::size_t>(1, u) - 1, to = std::min(count - 1, v + 1);
+        if (from > to)
+            continue;
         Coord lo = r[from], hi = r[from];
         for (std::size_t j = from + 1; j <= to; ++j) {
             lo = std::min(lo, r[j]);
             hi = std::max(hi, r[j]);
         }
-        MarkColumn(static_cast<Coord>(first), lo, hi);
+        MarkColumn(static_cast<Coord>(first), lo - before, hi + after);
     }
 }
 

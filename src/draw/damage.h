@@ -31,8 +31,9 @@ public:
     void MarkColumn(Coord x, Coord lo, Coord hi);
     // The columns left..right and rows top..bottom (inclusive), clipped to the picture.
     void MarkRect(Coord left, Coord top, Coord right, Coord bottom);
-    // A curve: its line i lies in the columns i - 1 and i, between the rows r[i - 1] and r[i].
-    void MarkCurve(const Coord* r, std::size_t count);
+    // A curve: its line i lies in the columns i - 1 and i, between the rows r[i - 1] and r[i];
+    // drawn wide, it reaches `before` pixels further up and left, `after` down and right.
+    void MarkCurve(const Coord* r, std::size_t count, int before = 0, int after = 0);
 
     // The tiles of this frame and of the other, one picture's size, as a region clipped to
     // the picture: one rectangle per run of tiles in a row, rows of equal runs joined.

@@ -45,6 +45,7 @@ void FrameDrawer::DrawWaves(FormFields& f, PictureSet& pictures, const TWave& wa
         }
         if (wave1.Points)
             Markers(in, wave1);
+        shape_.lineWidth = lineWidth_;
         composer_.Compose(0, pictures.IM1(), background, shape_);
     }
     // 3. Wave 2: the same, its heights added to the sum.
@@ -57,6 +58,7 @@ void FrameDrawer::DrawWaves(FormFields& f, PictureSet& pictures, const TWave& wa
         }
         if (wave2.Points)
             Markers(in, wave2);
+        shape_.lineWidth = lineWidth_;
         composer_.Compose(1, pictures.IM2(), background, shape_);
     }
     // 4. The superposition: from the sums of the curves where both were drawn, else computed.
@@ -70,6 +72,7 @@ void FrameDrawer::DrawWaves(FormFields& f, PictureSet& pictures, const TWave& wa
             SumCurve(in, wave1, wave2, buffered, im3.Width());
         if (f.Checked(Check::cbSuperN))
             SumMarkers(in, wave1, wave2, buffered);
+        shape_.lineWidth = lineWidth_;
         composer_.Compose(2, pictures.IM3(), background, shape_);
     }
 }

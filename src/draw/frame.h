@@ -37,6 +37,10 @@ public:
     void DrawWaves(FormFields& f, PictureSet& pictures, const TWave& wave1, const TWave& wave2,
                    const Canvas& background, std::int32_t clockStep);
 
+    // The curves' width in pixels, 1 to 3, from the next tick on; 1 is the design's drawing.
+    void SetLineWidth(int width) { lineWidth_ = width; }
+    int LineWidth() const { return lineWidth_; }
+
 private:
     // A marker's column, computed with its row: (j, d, t, row) -> column. A template, not a
     // std::function: a small scale puts a marker in every column, and the call is the loop's.
@@ -50,6 +54,7 @@ private:
     ColumnPlaces places_;
     Composer composer_;
     FrameShape shape_;
+    int lineWidth_ = 1;
 };
 
 } // namespace krusora

@@ -116,7 +116,8 @@ TmainFrm::TmainFrm(QWidget* parent)
         .stepForward = Guard(&TmainFrm::StepForward),
         .stepBack = Guard(&TmainFrm::StepBack),
         .nextExample = Guard(&TmainFrm::NextExample),
-        .copyPictures = Guard(&TmainFrm::CopyPictures)});
+        .copyPictures = Guard(&TmainFrm::CopyPictures),
+        .lineWidth = [this](int width) { Guarded([&] { SetLineWidth(width); }); }});
     MakeTools();
     UpdateKeys();
     ResolveSharedAccelerators();

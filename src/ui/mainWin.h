@@ -31,6 +31,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QActionGroup;
 class QMenu;
 
 namespace krusora {
@@ -85,6 +86,11 @@ public:
     void ShowExample(std::size_t index);
     void NextExample();
     void CopyPictures();
+    // The curves 1, 2 or 3 device pixels wide, for a projector (Ctrl+1, Ctrl+2, Ctrl+3); 1,
+    // the design's drawing, at every start of the program. Stopped, the pictures show it at
+    // once, at the clock shown.
+    void SetLineWidth(int width);
+    int LineWidth() const { return drawer_.LineWidth(); }
     // The three pictures with the bars between them, at device pixels, as shown.
     QImage PicturesImage();
 
@@ -191,6 +197,7 @@ private:
     std::unique_ptr<WindowKeys> keys_;
     std::size_t nextExample_ = 0;   // F9's next
     bool showsWaves_ = false;       // the pictures show waves, not a message
+    QActionGroup* lineWidths_ = nullptr;
     QLabel* valueTip_ = nullptr;    // the value at a clicked point, beside the pointer
     QPointer<TImage> valueAt_;      // and the picture and point it belongs to
     QPoint valuePoint_;

@@ -13,6 +13,7 @@
 #include "wave/numtext.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
@@ -38,10 +39,21 @@ void TmainFrm::MakeTools()
     for (std::size_t k = 0; k < all.size(); ++k)
         connect(examples->addAction(QString::fromUtf8(all[k].caption)), &QAction::triggered, this,
                 [this, k] { Guarded([&] { ShowExample(k); }); });
+    auto* widths = new QMenu(QStringLiteral("&Linjebredd"), this);
+    lineWidths_ = new QActionGroup(this);
+    for (int width = 1; width <= 3; ++width) {
+        QAction* a = widths->addAction(QStringLiteral("&%1 %2\tCtrl+%1").arg(width).arg(width == 1 ? QStringLiteral("pixel") : QStringLiteral("pixlar")));
+        a->setCheckable(true);
+        a->setChecked(width == 1);
+        a->setData(width);
+        lineWidths_->addAction(a);
+        connect(a, &QAction::triggered, this, [this, width] { Guarded([&] { SetLineWidth(width); }); });
+    }
     windowMenu_.AddTools({tool(QStringLiteral("Ett steg &framåt"), QStringLiteral("F8"), &TmainFrm::StepForward),
                           tool(QStringLiteral("Ett steg &bakåt"), QStringLiteral("F7"), &TmainFrm::StepBack),
                           examples->menuAction(),
-                          tool(QStringLiteral("&Kopiera bilderna"), QStringLiteral("Ctrl+C"), &TmainFrm::CopyPictures)});
+                          tool(QStringLiteral("&Kopiera bilderna"), QStringLiteral("Ctrl+C"), &TmainFrm::CopyPictures),
+                          widths->menuAction()});
     // The value at a point: a label of the window's own, over the pictures, looking as a tip.
     valueTip_ = new QLabel(this);
     valueTip_->setObjectName(QStringLiteral("valueTip"));
@@ -102,6 +114,18 @@ void TmainFrm::ShowExample(std::size_t index)
 }
 
 void TmainFrm::NextExample() { ShowExample(nextExample_); }
+
+void TmainFrm::SetLineWidth(int width)
+{
+    drawer_.SetLineWidth(width);
+    for (QAction* a : lineWidths_->actions())
+        a->setChecked(a->data().toInt() == width);
+    if (!Running() && showsWaves_) {   // stopped: the pictures again, at the clock shown
+        ToggleSimPause();
+        DrawFrame(0);
+        ToggleSimPause();
+    }
+}
 
 // The place of the clicked column and the height of that picture's wave there, at the clock
 // shown, in the program's number texts. It goes when the pointer leaves the point.

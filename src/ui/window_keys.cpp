@@ -30,6 +30,8 @@ WindowKeys::WindowKeys(QWidget& window, const Actions& actions)
     bind(QKeySequence(Qt::Key_F7), actions.stepBack);
     bind(QKeySequence(Qt::Key_F9), actions.nextExample);
     bind(QKeySequence(Qt::CTRL | Qt::Key_C), actions.copyPictures);
+    for (int width = 1; width <= 3; ++width)   // a field inserts nothing for Ctrl and a digit
+        bind(QKeySequence(Qt::CTRL | (Qt::Key_0 + width)), [set = actions.lineWidth, width] { set(width); });
 }
 
 void WindowKeys::Update(bool panelHidden, bool fullScreen)

@@ -4,6 +4,7 @@
 
 #include "draw/canvas.h"
 #include "draw/font.h"
+#include "reference.h"
 
 #include <QPainter>
 
@@ -258,6 +259,50 @@ TEST(Polyline, DrawsWhatMoveToAndLineToDrawAndItsUndoLogPutsEverythingBack)
         a.Undo(log);
         ASSERT_TRUE(a.Image() == before) << "round " << round;
     }
+}
+
+// A wide curve is the one-pixel curve with every pixel grown to a square, centred on it for
+// width 3: against the plain drawing of ReferenceWideLines, on pictures with something under
+// the curve, rows far outside included; the undo log puts everything back.
+TEST(WidePolyline, IsTheThinCurveWithEveryPixelGrownToASquare)
+{
+    std::mt19937 rng(7);
+    for (int round = 0; round < 600; ++round) {
+        const int width = 1 + round % 3;
+        const int w = 1 + static_cast<int>(rng() % 40), h = 1 + static_cast<int>(rng() % 40);
+        std::vector<Coord> rows(1 + rng() % 45);
+        for (auto& r : rows)
+            r = rng() % 10 == 0 ? ClipCoord((rng() % 2 ? 1 : -1) * (Coord{1} << 62))
+                                : static_cast<Coord>(rng() % 60) - 10;
+        Canvas a = Black(w, h), b = Black(w, h);
+        for (int k = 0; k < 20; ++k) {
+            a.BrushColor = b.BrushColor = 0xFF000000u | static_cast<QRgb>(rng());
+            const Coord x = rng() % w, y = rng() % h;
+            a.FillRect(x, y, x + 3, y + 2);
+            b.FillRect(x, y, x + 3, y + 2);
+        }
+        a.PenColor = b.PenColor = kWhite;
+        const QImage before = a.Image().copy();
+        std::vector<PixelUndo> log;
+        a.SetUndoLog(&log);
+        a.WidePolyline(rows.data(), rows.size(), width);
+        a.SetUndoLog(nullptr);
+        test::ReferenceWideLines(b, rows, width);
+        ASSERT_TRUE(a.Image() == b.Image()) << "round " << round << ", width " << width;
+        a.Undo(log);
+        ASSERT_TRUE(a.Image() == before) << "round " << round;
+    }
+}
+
+TEST(WidePolyline, AtWidthThreeCoversTheRowsAboveAndBelowAndTheColumnsBeside)
+{
+    Canvas c = Black(9, 7);
+    c.PenColor = kWhite;
+    const std::vector<Coord> rows = {3, 3, 3, 3, 3, 3};   // one flat line: columns 0..4, row 3
+    c.WidePolyline(rows.data(), rows.size(), 3);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x)
+            EXPECT_EQ(c.Pixel(x, y) == kWhite, x <= 5 && y >= 2 && y <= 4) << x << "," << y;
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real tick against the straightforward composition: many ticks with random waves,
-// flags, scales, picture sizes, message screens and restarts, every pixel compared.
+// flags, scales, picture sizes, line widths, message screens and restarts, every pixel
+// compared.
 
 #include "draw/background.h"
 #include "draw/frame.h"
@@ -90,7 +91,7 @@ TEST(Equivalence, FastTicksGiveThePixelsOfTheStraightforwardComposition)
     const char* yscales[] = {"1", "0.5", "2", "0.01"};
     const std::pair<const char*, const char*> ranges[] = {{"0", "50"}, {"-50", "50"}, {"10", "11"}, {"20", "-5"}, {"3", "3"}};
 
-    int ticks = 0, errors = 0;
+    int ticks = 0, errors = 0, ticksAtWidth[3] = {};
     for (int scenario = 0; scenario < 120; ++scenario) {
         const auto [w, h] = pick(sizes);
         Pair p(w, h);
@@ -111,6 +112,8 @@ TEST(Equivalence, FastTicksGiveThePixelsOfTheStraightforwardComposition)
         const std::string x1 = pick(x1s), x2 = pick(x2s), xs = pick(scales), ys = pick(yscales);
         const std::string clock = FloatToStr(real(0, 100));
         const bool superCurve = chance(0.7), superMarkers = chance(0.6);
+        int lineWidth = 1 + static_cast<int>(rng() % 3);   // the projector's wide curves too
+        drawer.SetLineWidth(lineWidth);
         p.Both([&](TestWindow& win) {
             win.Wave1 = w1;
             win.Wave2 = w2;
@@ -141,9 +144,10 @@ TEST(Equivalence, FastTicksGiveThePixelsOfTheStraightforwardComposition)
             const std::int32_t step = chance(0.9) ? 50 : static_cast<std::int32_t>(rng() % 2000) - 1000;
             const auto a = Outcome([&] { drawer.DrawWaves(p.fast, p.fast, p.fast.Wave1, p.fast.Wave2, bgFast, step); });
             const auto b = Outcome([&] {
-                test::ReferenceTick(p.slow, p.slow, p.slow.Wave1, p.slow.Wave2, bgSlow, step, frame);
+                test::ReferenceTick(p.slow, p.slow, p.slow.Wave1, p.slow.Wave2, bgSlow, step, frame, lineWidth);
             });
             ++ticks;
+            ++ticksAtWidth[lineWidth - 1];
             errors += a.has_value();
             ASSERT_EQ(a, b) << "scenario " << scenario << " tick " << tick;
             ASSERT_EQ(p.fast.Text(Field::CLOCK), p.slow.Text(Field::CLOCK));
@@ -155,6 +159,10 @@ TEST(Equivalence, FastTicksGiveThePixelsOfTheStraightforwardComposition)
             ASSERT_TRUE(display.RepaintDamage(p.fast)) << "what changed was reported, " << scenario << "/" << tick;
 
             // Between ticks, what a user or the program may change.
+            if (chance(0.1)) {
+                lineWidth = 1 + static_cast<int>(rng() % 3);
+                drawer.SetLineWidth(lineWidth);
+            }
             if (chance(0.15)) {
                 const std::string s = pick(scales);
                 p.Both([&](TestWindow& win) { win.Put(Field::XSCALE, s); });
@@ -198,6 +206,8 @@ TEST(Equivalence, FastTicksGiveThePixelsOfTheStraightforwardComposition)
         }
     }
     EXPECT_GT(ticks, 800);
+    for (int width = 1; width <= 3; ++width)
+        EXPECT_GT(ticksAtWidth[width - 1], 150) << "curves " << width << " pixels wide";
     EXPECT_GT(errors, 0) << "the scenarios should meet some failures too";
 }
 

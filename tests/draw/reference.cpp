@@ -57,7 +57,7 @@ void ReferenceBackground(Canvas& bg, const FormFields& f, const TWave& w1, const
 }
 
 void ReferenceTick(FormFields& f, PictureSet& pictures, const TWave& w1, const TWave& w2,
-                   const Canvas& bg, std::int32_t clockStep, Canvas& frame)
+                   const Canvas& bg, std::int32_t clockStep, Canvas& frame, int lineWidth)
 {
     const Extended t0 = Read(f, Field::CLOCK);
     f.SetText(Field::CLOCK, ClockText(Add(t0, Div(static_cast<Extended>(clockStep), 1000))));
@@ -84,10 +84,12 @@ void ReferenceTick(FormFields& f, PictureSet& pictures, const TWave& w1, const T
         compose();
         if (w.Show) {
             Coord previous = 0;
+            std::vector<Coord> rows;
             for (std::int64_t i = 0; i <= picture.Width(); ++i) {
                 const Extended y = WaveValue(w, Lx(f, i), t());
                 const Coord r = sy(y);
-                if (i >= 1) {
+                rows.push_back(r);
+                if (i >= 1 && lineWidth == 1) {
                     frame.MoveTo(i - 1, previous);
                     frame.LineTo(i, r);
                 }
@@ -95,6 +97,8 @@ void ReferenceTick(FormFields& f, PictureSet& pictures, const TWave& w1, const T
                 if (super() && other.Show)
                     sampleBuf[i] = add ? Add(sampleBuf[i], y) : y;
             }
+            if (lineWidth > 1)
+                ReferenceWideLines(frame, rows, lineWidth);
         }
         if (w.Points) {
             const Extended x2 = Read(f, Field::X2);
@@ -125,6 +129,7 @@ void ReferenceTick(FormFields& f, PictureSet& pictures, const TWave& w1, const T
     };
     if (f.Checked(Check::cbSUPER)) {
         Coord previous = 0;
+        std::vector<Coord> rows;
         for (std::int64_t i = 0; i <= pictures.IM3().Width(); ++i) {
             Extended v;
             if (buffered) {
@@ -135,12 +140,15 @@ void ReferenceTick(FormFields& f, PictureSet& pictures, const TWave& w1, const T
                 v = Add(y1, y2);
             }
             const Coord r = sy(v);
-            if (i >= 1) {
+            rows.push_back(r);
+            if (i >= 1 && lineWidth == 1) {
                 frame.MoveTo(i - 1, previous);
                 frame.LineTo(i, r);
             }
             previous = r;
         }
+        if (lineWidth > 1)
+            ReferenceWideLines(frame, rows, lineWidth);
     }
     if (f.Checked(Check::cbSuperN)) {
         const Extended x2 = Read(f, Field::X2);
@@ -169,6 +177,30 @@ void ReferenceTick(FormFields& f, PictureSet& pictures, const TWave& w1, const T
         }
     }
     pictures.IM3().Surface().Draw(0, 0, frame);
+}
+
+void ReferenceWideLines(Canvas& c, const std::vector<Coord>& rows, int width)
+{
+    // A margin as wide as the line, so that pixels just outside the picture still grow in.
+    const Coord margin = width;
+    Canvas thin(c.Width() + 2 * static_cast<int>(margin), c.Height() + 2 * static_cast<int>(margin));
+    thin.BrushColor = kBlack;
+    thin.FillRect(0, 0, thin.Width(), thin.Height());
+    thin.PenColor = kWhite;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        thin.MoveTo(static_cast<Coord>(i) - 1 + margin, rows[i - 1] + margin);   // rows are within 2^61
+        thin.LineTo(static_cast<Coord>(i) + margin, rows[i] + margin);
+    }
+    const Coord before = (width - 1) / 2;
+    const QRgb brush = c.BrushColor;
+    c.BrushColor = c.PenColor;
+    for (int y = 0; y < thin.Height(); ++y)
+        for (int x = 0; x < thin.Width(); ++x)
+            if (thin.Pixel(x, y) == kWhite) {
+                const Coord left = x - margin - before, top = y - margin - before;
+                c.FillRect(left, top, left + width, top + width);
+            }
+    c.BrushColor = brush;
 }
 
 } // namespace krusora::test

@@ -225,7 +225,8 @@ TEST_F(ToolsTest, TheMenuOfThePicturesHoldsTheToolsAboveOm)
         captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Ett steg &framåt\tF8"), QStringLiteral("Ett steg &bakåt\tF7"),
                                      QStringLiteral("&Exempel"), QStringLiteral("&Kopiera bilderna\tCtrl+C"),
-                                     QStringLiteral("-"), QStringLiteral("&Om"), QStringLiteral("Stäng")}));
+                                     QStringLiteral("&Linjebredd"), QStringLiteral("-"), QStringLiteral("&Om"),
+                                     QStringLiteral("Stäng")}));
     QMenu* examples = win.w.WindowMenu()->actions()[2]->menu();
     ASSERT_NE(examples, nullptr);
     ASSERT_EQ(examples->actions().size(), static_cast<int>(WaveExamples().size()));
@@ -235,6 +236,34 @@ TEST_F(ToolsTest, TheMenuOfThePicturesHoldsTheToolsAboveOm)
     EXPECT_EQ(win.w.WaveRecord(1).Phase, StrToFloat(FloatToStr(kPi)));
     win.w.WindowMenu()->actions()[0]->trigger();   // a step: not while running
     EXPECT_TRUE(win.w.Running());
+}
+
+// Ctrl+1..3 set the curves' width; stopped, the pictures show it at once at the clock shown,
+// and width 1 gives back the design's pictures.
+TEST_F(ToolsTest, TheLineWidthKeysRedrawTheCurvesWiderAtTheClockShown)
+{
+    Window win;
+    win.key(Qt::Key_F8);
+    const QImage thin = win.shot(1);
+    auto white = [](const QImage& im) {
+        int n = 0;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x)
+                n += im.pixel(x, y) == kWhite;
+        return n;
+    };
+    win.ui.AMP->setFocus();   // a field has the keyboard: Ctrl and a digit are the window's
+    win.key(Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(win.w.LineWidth(), 3);
+    EXPECT_EQ(win.ui.AMP->text(), "3") << "nothing typed into the field";
+    EXPECT_EQ(win.clock(), "0.050") << "the clock shown";
+    EXPECT_GT(white(win.shot(1)), 2 * white(thin)) << "wider curves";
+    QMenu* widths = win.w.WindowMenu()->actions()[4]->menu();
+    ASSERT_NE(widths, nullptr);
+    EXPECT_TRUE(widths->actions()[2]->isChecked());
+    widths->actions()[0]->trigger();
+    EXPECT_EQ(win.w.LineWidth(), 1);
+    EXPECT_EQ(win.shot(1), thin) << "width 1 is the design's drawing";
 }
 
 } // namespace
