@@ -277,23 +277,25 @@ constexpr ColumnRun kNoRun{std::numeric_limits<Coord>::max(), std::numeric_limit
 
 ColumnRun ThinColumn(const Coord* rows, std::size_t count, std::size_t column) { return Thin(rows, count, column); }
 
+namespace {
+
 // The one-pixel lines hold one run of rows in each column, and the runs of neighbouring
 // columns touch: grown to squares, a column of the wide line is one run too, from the least
 // row of the thin columns whose squares reach it to the greatest, widened. The thin runs of
-// those columns are kept in a ring as the column moves right.
-template <bool kLog>
-void Canvas::WidePolylineRuns(const Coord* rows, std::size_t count, int width, Grey pen)
+// those columns are kept in a ring as the column moves right. Calls f(column, run) for the
+// columns 0..last that have one.
+template <class F>
+[[gnu::always_inline]] inline void ForWideColumns(const Coord* rows, std::size_t count, int width, Coord last, F&& f)
 {
-    if (count < 2 || width < 1 || width > kMaxLineWidth)
+    if (count < 2 || width < 1 || width > Canvas::kMaxLineWidth)
         return;
-    const Coord before = (width - 1) / 2, after = width - 1 - before;
-    const Coord W = Width(), H = Height(), n = static_cast<Coord>(count);
+    const Coord before = (width - 1) / 2, after = width - 1 - before, n = static_cast<Coord>(count);
     auto thin = [&](Coord x) { return x >= 0 && x < n ? Thin(rows, count, static_cast<std::size_t>(x)) : kNoRun; };
-    ColumnRun ring[kMaxLineWidth];
+    ColumnRun ring[Canvas::kMaxLineWidth];
     int slot = 0;   // where the next thin run goes: over the one that left the window
     for (Coord x = -after; x < before; ++x, slot = (slot + 1) % width)
         ring[slot] = thin(x);
-    const Coord last = std::min<Coord>(n - 1 + after, W - 1);
+    last = std::min<Coord>(last, n - 1 + after);
     for (Coord c = 0; c <= last; ++c, slot = (slot + 1) % width) {
         ring[slot] = thin(c + before);
         Coord lo = ring[0].lo, hi = ring[0].hi;
@@ -301,12 +303,21 @@ void Canvas::WidePolylineRuns(const Coord* rows, std::size_t count, int width, G
             lo = std::min(lo, ring[k].lo);
             hi = std::max(hi, ring[k].hi);
         }
+        if (lo <= hi)
+            f(c, ColumnRun{lo - before, hi + after});
+    }
+}
+
+} // namespace
+
+template <bool kLog>
+void Canvas::WidePolylineRuns(const Coord* rows, std::size_t count, int width, Grey pen)
+{
+    const Coord H = Height();
+    ForWideColumns(rows, count, width, static_cast<Coord>(Width()) - 1, [&](Coord c, ColumnRun run) {
+        const Coord lo = std::max<Coord>(run.lo, 0), hi = std::min<Coord>(run.hi, H - 1);
         if (lo > hi)
-            continue;
-        lo = std::max<Coord>(lo - before, 0);
-        hi = std::min<Coord>(hi + after, H - 1);
-        if (lo > hi)
-            continue;
+            return;
         Grey* p = Row(static_cast<int>(lo)) + c;
         for (Coord y = lo; y <= hi; ++y, p += stride_) {
             if (*p == pen)
@@ -315,7 +326,7 @@ void Canvas::WidePolylineRuns(const Coord* rows, std::size_t count, int width, G
                 undo_->push_back({static_cast<std::uint32_t>(p - bits_), *p});
             *p = pen;
         }
-    }
+    });
 }
 
 void Canvas::Rectangle(Coord x1, Coord y1, Coord x2, Coord y2)

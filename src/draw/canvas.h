@@ -58,6 +58,7 @@ struct ColumnRun {
 // The rows a one-pixel polyline (Polyline) draws in one column.
 ColumnRun ThinColumn(const Coord* rows, std::size_t count, std::size_t column);
 
+
 class Canvas {
 public:
     Canvas() = default;
@@ -97,6 +98,7 @@ public:
     // they change, with its old value; Undo puts them back in reverse order.
     void SetUndoLog(std::vector<PixelUndo>* log) { undo_ = log; }
     void Undo(const std::vector<PixelUndo>& log);
+
     // Copies the whole of src with its top left corner at (x, y), clipped.
     void Draw(Coord x, Coord y, const Canvas& src);
 

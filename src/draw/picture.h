@@ -66,10 +66,11 @@ public:
             }
         }
     };
-    // The pixels of these logs changed the surface from serial `from` to its serial now. Their
-    // greys are read here, while the frame's pixels are fresh in the cache: a display reading
-    // them later finds them cold.
-    void AddChanges(std::uint64_t from, const std::vector<PixelUndo>& a, const std::vector<PixelUndo>& b)
+    // The pixels of these logs changed the surface from serial `from` to its serial now: those
+    // of `undone`, a log just put back, hold its old greys (or a later entry of `drawn`
+    // holds); those of `drawn`, the log of the drawing after it, are read here, while they are
+    // fresh in the cache: a display reading them later finds them cold.
+    void AddChanges(std::uint64_t from, const std::vector<PixelUndo>& undone, const std::vector<PixelUndo>& drawn)
     {
         if (!surface_)
             return ChangedWhole();
@@ -77,10 +78,11 @@ public:
             return;
         Changes frame{false, from, surface_->Serial(), {}};
         const Grey* bits = surface_->Image().constBits();
-        frame.pixels.reserve(a.size() + b.size());
-        for (const auto* log : {&a, &b})
-            for (const PixelUndo& u : *log)
-                frame.pixels.push_back({u.offset, bits[u.offset]});
+        frame.pixels.reserve(undone.size() + drawn.size());
+        for (const PixelUndo& u : undone)
+            frame.pixels.push_back({u.offset, u.old});
+        for (const PixelUndo& u : drawn)
+            frame.pixels.push_back({u.offset, bits[u.offset]});
         changes_.Then(std::move(frame));   // whole if something was drawn in between, unreported
     }
     void ChangedWhole()

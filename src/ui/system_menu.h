@@ -23,7 +23,7 @@ bool PopupSystemMenu(QWidget& window, QPoint globalPos);
 
 // Whether the window has a system menu the program extends (then the tools of the pictures go
 // into a menu of their own).
-bool HasSystemMenu();
+bool HasSystemMenu(QWidget& window);
 
 // The command of a system-menu choice that a native message carries, 0 if it carries none.
 unsigned SystemMenuCommand(const QByteArray& eventType, const void* message);

@@ -9,7 +9,7 @@ void AppendSystemMenuItem(QWidget&, unsigned, const char*) {}
 
 bool PopupSystemMenu(QWidget&, QPoint) { return false; }
 
-bool HasSystemMenu() { return false; }
+bool HasSystemMenu(QWidget&) { return false; }
 
 unsigned SystemMenuCommand(const QByteArray&, const void*) { return 0; }
 

@@ -38,7 +38,11 @@ void AppendSystemMenuItem(QWidget& window, unsigned command, const char* caption
     AppendMenuA(menu, MF_STRING, command, caption);
 }
 
-bool HasSystemMenu() { return true; }
+bool HasSystemMenu(QWidget& window)
+{
+    const HWND hwnd = Handle(window);
+    return hwnd != nullptr && GetSystemMenu(hwnd, FALSE) != nullptr;
+}
 
 bool PopupSystemMenu(QWidget& window, QPoint globalPos)
 {

@@ -50,7 +50,7 @@ void WindowMenuControl::AddTools(const QList<QAction*>& tools)
 
 void WindowMenuControl::PopupOverPictures(const QPoint& globalPos)
 {
-    if (HasSystemMenu() && tools_)
+    if (tools_ && HasSystemMenu(window_))
         tools_->popup(globalPos);
     else
         Popup(globalPos);

@@ -37,18 +37,26 @@ struct Pair {
 };
 
 // A display that repaints only what the pictures report as changed, as the window does after
-// a tick; a message screen or a new picture repaints it whole.
+// a tick; a message screen or a new picture repaints it whole. It keeps two copies: one
+// repainted by the reported rectangles, one by the reported pixels, as the window's short way
+// writes them.
 struct Display {
     QImage shown[3];
+    QImage pixels[3];
+    std::uint64_t serial[3] = {};
     void RepaintWhole(TestWindow& win)
     {
         Picture* pictures[] = {&win.im1, &win.im2, &win.im3};
         for (int k = 0; k < 3; ++k) {
             pictures[k]->TakeDamage();
+            pictures[k]->TakeChanges();
             shown[k] = pictures[k]->Surface().Image().copy();
+            pixels[k] = shown[k].copy();
+            serial[k] = pictures[k]->Surface().Serial();
         }
     }
-    // After a tick: copies the reported rectangles; true when the display equals the pictures.
+    // After a tick: copies the reported rectangles, and writes the reported pixels where they
+    // chain from what it holds; true when both copies equal the pictures.
     bool RepaintDamage(TestWindow& win)
     {
         Picture* pictures[] = {&win.im1, &win.im2, &win.im3};
@@ -60,6 +68,15 @@ struct Display {
                     for (int x = std::max(r.left(), 0); x <= std::min(r.right(), now.width() - 1); ++x)
                         shown[k].setPixel(x, y, now.pixel(x, y));
             same = same && shown[k] == now;
+            const Picture::Changes changes = pictures[k]->TakeChanges();
+            if (changes.whole || pixels[k].size() != now.size() || (!changes.Empty() && changes.from != serial[k])) {
+                pixels[k] = now.copy();
+            } else {
+                for (const Picture::Change& c : changes.pixels)
+                    pixels[k].bits()[c.offset] = c.value;
+            }
+            serial[k] = pictures[k]->Surface().Serial();
+            same = same && pixels[k] == now;
         }
         return same;
     }

@@ -51,7 +51,7 @@ protected:
         c.MoveTo(0, k % p.Height());
         c.LineTo(p.Width() - 1, (k * 7) % p.Height());
         c.SetUndoLog(nullptr);
-        p.AddChanges(from, log, {});
+        p.AddChanges(from, {}, log);   // drawn, nothing put back
         im->Repaint(QRegion(0, 0, p.Width(), p.Height()) & QRegion(0, std::min(k % p.Height(), (k * 7) % p.Height()),
                                                                    p.Width(), std::abs(k % p.Height() - (k * 7) % p.Height()) + 1));
     }
