@@ -135,7 +135,6 @@ void TClockEdit::paintEvent(QPaintEvent* event)
     p.setPen(palette().text().color());
     layout.draw(&p, QPoint(r.x() + kHorizontalMargin, top - (ascent - fm.ascent())), {}, r);
     ++selfPaints_;
-    Q_UNUSED(event);
 }
 
 // Whatever changes the look of the field or of what lies under it makes the picture anew.

@@ -16,13 +16,12 @@
 #include <QActionGroup>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QLabel>
 #include <QToolTip>
 
 #include <algorithm>
-
 #include <cmath>
 
 namespace krusora {
@@ -30,7 +29,7 @@ namespace krusora {
 void TmainFrm::MakeTools()
 {
     auto tool = [this](const QString& caption, const QString& key, auto handler) {
-        auto* a = new QAction(key.isEmpty() ? caption : caption + QLatin1Char('\t') + key, this);
+        auto* a = new QAction(caption + QLatin1Char('\t') + key, this);   // the key shown beside it
         connect(a, &QAction::triggered, this, Guard(handler));
         return a;
     };
@@ -42,7 +41,8 @@ void TmainFrm::MakeTools()
     auto* widths = new QMenu(QStringLiteral("&Linjebredd"), this);
     lineWidths_ = new QActionGroup(this);
     for (int width = 1; width <= 3; ++width) {
-        QAction* a = widths->addAction(QStringLiteral("&%1 %2\tCtrl+%1").arg(width).arg(width == 1 ? QStringLiteral("pixel") : QStringLiteral("pixlar")));
+        const QString unit = width == 1 ? QStringLiteral("pixel") : QStringLiteral("pixlar");
+        QAction* a = widths->addAction(QStringLiteral("&%1 %2\tCtrl+%1").arg(width).arg(unit));
         a->setCheckable(true);
         a->setChecked(width == 1);
         a->setData(width);
