@@ -249,6 +249,11 @@ void Canvas::WidePolyline(const Coord* rows, std::size_t count, int width)
 
 namespace {
 
+// The rows lo..hi of one column; empty where lo > hi.
+struct ColumnRun {
+    Coord lo, hi;
+};
+
 constexpr ColumnRun kNoRun{std::numeric_limits<Coord>::max(), std::numeric_limits<Coord>::min()};
 
 [[gnu::always_inline]] inline ColumnRun Thin(const Coord* rows, std::size_t count, std::size_t column)
@@ -272,12 +277,6 @@ constexpr ColumnRun kNoRun{std::numeric_limits<Coord>::max(), std::numeric_limit
     }
     return run;
 }
-
-} // namespace
-
-ColumnRun ThinColumn(const Coord* rows, std::size_t count, std::size_t column) { return Thin(rows, count, column); }
-
-namespace {
 
 // The one-pixel lines hold one run of rows in each column, and the runs of neighbouring
 // columns touch: grown to squares, a column of the wide line is one run too, from the least

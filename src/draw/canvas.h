@@ -51,14 +51,6 @@ struct PixelUndo {
     Grey old;
 };
 
-// The rows lo..hi of one column; empty where lo > hi.
-struct ColumnRun {
-    Coord lo, hi;
-};
-// The rows a one-pixel polyline (Polyline) draws in one column.
-ColumnRun ThinColumn(const Coord* rows, std::size_t count, std::size_t column);
-
-
 class Canvas {
 public:
     Canvas() = default;
