@@ -228,15 +228,21 @@ TEST(TextOut, GivesThePixelsOfTheFontEngineDrawingStraightIntoThePicture)
 namespace krusora {
 namespace {
 
+// Up to 45 rows around a small picture, one in ten as far out as the program clips them.
+std::vector<Coord> RandomRows(std::mt19937& rng)
+{
+    std::vector<Coord> rows(1 + rng() % 45);
+    for (auto& r : rows)
+        r = rng() % 10 == 0 ? ClipCoord((rng() % 2 ? 1 : -1) * (Coord{1} << 62)) : static_cast<Coord>(rng() % 60) - 10;
+    return rows;
+}
+
 TEST(Polyline, DrawsWhatMoveToAndLineToDrawAndItsUndoLogPutsEverythingBack)
 {
     std::mt19937 rng(99);
     for (int round = 0; round < 300; ++round) {
         const int w = 1 + static_cast<int>(rng() % 40), h = 1 + static_cast<int>(rng() % 40);
-        std::vector<Coord> rows(1 + rng() % 45);
-        for (auto& r : rows)
-            r = rng() % 10 == 0 ? ClipCoord((rng() % 2 ? 1 : -1) * (Coord{1} << 62))
-                                : static_cast<Coord>(rng() % 60) - 10;
+        const std::vector<Coord> rows = RandomRows(rng);
         Canvas a = Black(w, h), b = Black(w, h);
         for (int k = 0; k < 20; ++k) {   // something under the curve to put back
             a.BrushColor = b.BrushColor = 0xFF000000u | static_cast<QRgb>(rng());
@@ -270,10 +276,7 @@ TEST(WidePolyline, IsTheThinCurveWithEveryPixelGrownToASquare)
     for (int round = 0; round < 600; ++round) {
         const int width = 1 + round % 3;
         const int w = 1 + static_cast<int>(rng() % 40), h = 1 + static_cast<int>(rng() % 40);
-        std::vector<Coord> rows(1 + rng() % 45);
-        for (auto& r : rows)
-            r = rng() % 10 == 0 ? ClipCoord((rng() % 2 ? 1 : -1) * (Coord{1} << 62))
-                                : static_cast<Coord>(rng() % 60) - 10;
+        const std::vector<Coord> rows = RandomRows(rng);
         Canvas a = Black(w, h), b = Black(w, h);
         for (int k = 0; k < 20; ++k) {
             a.BrushColor = b.BrushColor = 0xFF000000u | static_cast<QRgb>(rng());

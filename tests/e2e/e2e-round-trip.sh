@@ -13,11 +13,6 @@ set -euo pipefail
 app=$(readlink -f "${1:?usage: e2e-round-trip.sh PATH_TO_KRUSORA}")
 source "$(dirname "$0")/xvfb.sh" 1920x1080 "$0" "$app"
 source "$(dirname "$0")/helpers.sh"
-differ() {   # differ A B RECT
-  convert "$work/$1.png" -crop "$3" +repage "$work/$1-crop.png"
-  convert "$work/$2.png" -crop "$3" +repage "$work/$2-crop.png"
-  [[ "$(compare -metric AE "$work/$1-crop.png" "$work/$2-crop.png" null: 2>&1 || true)" != 0 ]]
-}
 still_full() { shot still1; sleep 0.3; shot still2; ! differ still1 still2 1900x300+10+30; }
 centred="1126 x 838 at 397,121"
 x2="507,579"      # the field X2, client (110, 458), 57 x 21 from client (80, 448)
@@ -49,8 +44,6 @@ xdotool key ctrl+a 0
 typed() { shot typed; differ before typed 57x21+477+569; }
 wait_for 10 typed || true   # the start below tells whether the keys arrived
 xdotool key alt+u
-brightness() { convert "$work/$1.png" -crop "$2" -colorspace Gray -format '%[fx:mean]' info:; }
-above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 error_screen() { shot after; above "$(brightness after 300x45+906+521)" 0.02 && test "$(brightness after 900x250+600+140)" = 0; }
 check "the keys reach X2: the start fails on the interval 0 to 0" wait_for 10 error_screen
 

@@ -13,11 +13,6 @@ app=$(readlink -f "${1:?usage: e2e-tools.sh PATH_TO_KRUSORA}")
 command -v xclip >/dev/null || { echo "SKIPPED: xclip is not installed"; exit 77; }
 source "$(dirname "$0")/xvfb.sh" 1920x1080 "$0" "$app"
 source "$(dirname "$0")/helpers.sh"
-differ() {   # differ A B RECT
-  convert "$work/$1.png" -crop "$3" +repage "$work/$1-crop.png"
-  convert "$work/$2.png" -crop "$3" +repage "$work/$2-crop.png"
-  [[ "$(compare -metric AE "$work/$1-crop.png" "$work/$2-crop.png" null: 2>&1 || true)" != 0 ]]
-}
 white() {   # white SHOT RECT: the share of white pixels there
   convert "$work/$1.png" -crop "$2" +repage -fill black +opaque white -colorspace Gray -format '%[fx:mean]' info:
 }
@@ -49,7 +44,6 @@ check "Alt+U stops it" wait_for 10 still
 shot thin
 xdotool key ctrl+3
 wider() { shot wide; above "$(white wide "$im1")" "$(awk -v t="$(white thin "$im1")" 'BEGIN { print 2 * t }')"; }
-above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 check "Ctrl+3 draws the curves three pixels wide at once" wait_for 10 wider
 xdotool key ctrl+c
 copied() { xclip -selection clipboard -t image/png -o > "$work/copy.png" 2>/dev/null && [[ "$(identify -format '%wx%h' "$work/copy.png")" == 931x822 ]]; }

@@ -14,14 +14,6 @@ set -euo pipefail
 app=$(readlink -f "${1:?usage: e2e.sh PATH_TO_KRUSORA}")
 source "$(dirname "$0")/xvfb.sh" 1920x1080 "$0" "$app"
 source "$(dirname "$0")/helpers.sh"
-crop() { convert "$work/$1.png" -crop "$2" +repage "$work/$1-crop.png"; }
-# Mean brightness (0..1) of a rectangle WxH+X+Y of a screenshot.
-brightness() { convert "$work/$1.png" -crop "$2" -colorspace Gray -format '%[fx:mean]' info:; }
-above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
-differ() {   # differ A B RECT: the two screenshots differ inside RECT
-  crop "$1" "$3"; crop "$2" "$3"
-  [[ "$(compare -metric AE "$work/$1-crop.png" "$work/$2-crop.png" null: 2>&1 || true)" != 0 ]]
-}
 
 # The restored window is centred on the 1920 x 1080 screen; the pictures start at client
 # (194, 10), each 931 x 268, 277 rows apart.

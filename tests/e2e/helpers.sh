@@ -20,6 +20,14 @@ geometry() {   # "W x H at X,Y" of the program's window
 }
 placed() { [[ "$(geometry)" == "$1" ]]; }   # placed "W x H at X,Y"
 shot() { import -window root "$work/$1.png"; }
+crop() { convert "$work/$1.png" -crop "$2" +repage "$work/$1-crop.png"; }
+differ() {   # differ A B RECT: the two screenshots differ inside RECT
+  crop "$1" "$3"; crop "$2" "$3"
+  [[ "$(compare -metric AE "$work/$1-crop.png" "$work/$2-crop.png" null: 2>&1 || true)" != 0 ]]
+}
+# Mean brightness (0..1) of a rectangle WxH+X+Y of a screenshot.
+brightness() { convert "$work/$1.png" -crop "$2" -colorspace Gray -format '%[fx:mean]' info:; }
+above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 exited() { ! kill -0 "$pid" 2>/dev/null; }
 # Alt+F4 to the window under the pointer; the program started as $pid ends, with exit code 0.
 close_by_alt_f4() {

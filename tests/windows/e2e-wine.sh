@@ -17,10 +17,8 @@ export WINEPREFIX="${WINEPREFIX:-${KRUSORA_WINDOWS_CACHE:-${HOME:-/root}/.cache/
 wineserver -k 2>/dev/null || true   # a server of another display would show the window there
 source "$here/../e2e/helpers.sh"
 no_window() { [[ -z "$(window)" ]]; }
-crop() { convert "$work/$1.png" -crop "$2" +repage "$work/$3.png"; }
+crop_as() { convert "$work/$1.png" -crop "$2" +repage "$work/$3.png"; }   # crop_as SHOT RECT NAME
 same() { [[ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)" == 0 ]]; }
-brightness() { convert "$work/$1.png" -crop "$2" -colorspace Gray -format '%[fx:mean]' info:; }
-above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 keep_shots() { [[ -z "${KRUSORA_TEST_SHOTS:-}" ]] || { mkdir -p "$KRUSORA_TEST_SHOTS"; cp "$work"/*.png "$KRUSORA_TEST_SHOTS"/; }; }
 # The wine server ends with this display, so that no later program of the prefix shows there.
 trap 'keep_shots; [[ -n "$pid" ]] && kill "$pid" 2>/dev/null; wineserver -k 2>/dev/null; rm -rf "$work"' EXIT
@@ -34,7 +32,7 @@ wait_for 60 has_window
 check "the Linux window at its place" wait_for 20 placed "1126 x 838 at 397,121"
 wait_for 5 true
 shot linux
-crop linux 931x822+591+131 linux-pictures   # IM1 to IM3 with the bars between
+crop_as linux 931x822+591+131 linux-pictures   # IM1 to IM3 with the bars between
 kill "$pid"; wait "$pid" 2>/dev/null || true
 pid=
 wait_for 20 no_window
@@ -48,7 +46,7 @@ eval "$(xdotool getwindowgeometry --shell "$(window)")"
 echo "the Windows window: $WIDTH x $HEIGHT at $X,$Y"
 # The client is 1126 x 838 inside a dialog frame: find the pictures by a patch of the About
 # text near the frame's corner, then compare all three whole.
-crop linux-pictures 60x20+436+411 patch
+crop_as linux-pictures 60x20+436+411 patch
 found=$(convert "$work/windows.png" -crop 1000x900+$((X))+$((Y)) +repage "$work/search.png"; \
         compare -metric AE -subimage-search "$work/search.png" "$work/patch.png" null: 2>&1 >/dev/null | \
         sed -n 's/.*@ \([0-9]*\),\([0-9]*\).*/\1 \2/p' || true)
@@ -56,7 +54,7 @@ if [[ -n "$found" ]]; then
   read -r px py <<<"$found"
   left=$((X + px - 436)) top=$((Y + py - 411))
   echo "the pictures at $left,$top"
-  crop windows "931x822+$left+$top" windows-pictures
+  crop_as windows "931x822+$left+$top" windows-pictures
   check "the About screen is the Linux build's, pixel for pixel" same linux-pictures windows-pictures
   check "the client is 1126 x 838 in the frame" test $((left - 194 - X)) -ge 0 -a $((WIDTH - (left - X - 194) - 1126)) -ge 0
 else
