@@ -10,6 +10,7 @@
 #include <limits>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 namespace krusora {
 
@@ -237,14 +238,30 @@ void Canvas::PolylineRuns(const Coord* rows, std::size_t count, Grey pen)
     }
 }
 
+template <bool kLog>
+void Canvas::WidePolylineOf(const Coord* rows, std::size_t count, int width, Grey pen)
+{
+    switch (width) {   // each width its own loop: the ring of thin runs unrolled
+    case 1:
+        return WidePolylineRuns<kLog, 1>(rows, count, pen);
+    case 2:
+        return WidePolylineRuns<kLog, 2>(rows, count, pen);
+    case 3:
+        return WidePolylineRuns<kLog, 3>(rows, count, pen);
+    default:
+        return;
+    }
+}
+
 void Canvas::WidePolyline(const Coord* rows, std::size_t count, int width)
 {
+    static_assert(kMaxLineWidth == 3, "a loop for each width");
     Touch();
     const Grey pen = GreyOf(PenColor);
     if (undo_)
-        WidePolylineRuns<true>(rows, count, width, pen);
+        WidePolylineOf<true>(rows, count, width, pen);
     else
-        WidePolylineRuns<false>(rows, count, width, pen);
+        WidePolylineOf<false>(rows, count, width, pen);
 }
 
 namespace {
@@ -256,76 +273,107 @@ struct ColumnRun {
 
 constexpr ColumnRun kNoRun{std::numeric_limits<Coord>::max(), std::numeric_limits<Coord>::min()};
 
-[[gnu::always_inline]] inline ColumnRun Thin(const Coord* rows, std::size_t count, std::size_t column)
+[[gnu::always_inline]] inline ColumnRun Union(ColumnRun a, ColumnRun b)
 {
-    ColumnRun run = kNoRun;
-    // As PolylineRuns splits line i: n = max(1, |dy|) pixels, the first ceil(n/2) of them in
-    // column i - 1, the rest in column i.
-    if (column >= 1 && column < count) {   // the second part of the line ending here
-        const Coord r0 = rows[column - 1], dy = rows[column] - r0;
-        const Coord n = std::max<Coord>(1, dy < 0 ? -dy : dy), half = (n + 1) / 2;
-        if (n > half) {
-            run.lo = dy >= 0 ? r0 + half : r0 - n + 1;
-            run.hi = dy >= 0 ? r0 + n - 1 : r0 - half;
-        }
-    }
-    if (column + 1 < count) {   // the first part of the line starting here
-        const Coord r0 = rows[column], dy = rows[column + 1] - r0;
-        const Coord n = std::max<Coord>(1, dy < 0 ? -dy : dy), half = (n + 1) / 2;
-        run.lo = std::min(run.lo, dy >= 0 ? r0 : r0 - half + 1);
-        run.hi = std::max(run.hi, dy >= 0 ? r0 + half - 1 : r0);
-    }
-    return run;
+    return {std::min(a.lo, b.lo), std::max(a.hi, b.hi)};
+}
+
+// Line i of a curve as PolylineRuns splits it: n = max(1, |dy|) pixels, the first ceil(n/2)
+// of them in column i - 1, the rest (maybe none) in column i.
+struct LineHalves {
+    ColumnRun first, second;
+};
+
+[[gnu::always_inline]] inline LineHalves Halves(const Coord* rows, std::size_t i)
+{
+    const Coord r0 = rows[i - 1], dy = rows[i] - r0;
+    const Coord n = std::max<Coord>(1, dy < 0 ? -dy : dy), half = (n + 1) / 2;
+    if (dy >= 0)
+        return {{r0, r0 + half - 1}, n > half ? ColumnRun{r0 + half, r0 + n - 1} : kNoRun};
+    return {{r0 - half + 1, r0}, n > half ? ColumnRun{r0 - n + 1, r0 - half} : kNoRun};
 }
 
 // The one-pixel lines hold one run of rows in each column, and the runs of neighbouring
 // columns touch: grown to squares, a column of the wide line is one run too, from the least
 // row of the thin columns whose squares reach it to the greatest, widened. The thin runs of
-// those columns are kept in a ring as the column moves right. Calls f(column, run) for the
-// columns 0..last that have one.
-template <class F>
-[[gnu::always_inline]] inline void ForWideColumns(const Coord* rows, std::size_t count, int width, Coord last, F&& f)
+// those columns are kept in a ring as the column moves right; a thin column is the second
+// half of the line ending in it and the first half of the line starting there, each line's
+// halves computed once. Calls f(column, run) for the columns 0..last that have one.
+template <int kWidth, class F>
+[[gnu::always_inline]] inline void ForWideColumns(const Coord* rows, std::size_t count, Coord last, F&& f)
 {
-    if (count < 2 || width < 1 || width > Canvas::kMaxLineWidth)
+    if (count < 2)
         return;
-    const Coord before = (width - 1) / 2, after = width - 1 - before, n = static_cast<Coord>(count);
-    auto thin = [&](Coord x) { return x >= 0 && x < n ? Thin(rows, count, static_cast<std::size_t>(x)) : kNoRun; };
-    ColumnRun ring[Canvas::kMaxLineWidth];
-    int slot = 0;   // where the next thin run goes: over the one that left the window
-    for (Coord x = -after; x < before; ++x, slot = (slot + 1) % width)
-        ring[slot] = thin(x);
-    last = std::min<Coord>(last, n - 1 + after);
-    for (Coord c = 0; c <= last; ++c, slot = (slot + 1) % width) {
-        ring[slot] = thin(c + before);
-        Coord lo = ring[0].lo, hi = ring[0].hi;
-        for (int k = 1; k < width; ++k) {
-            lo = std::min(lo, ring[k].lo);
-            hi = std::max(hi, ring[k].hi);
+    constexpr Coord before = (kWidth - 1) / 2, after = kWidth - 1 - before;
+    const Coord n = static_cast<Coord>(count);
+    ColumnRun carried = kNoRun;   // the second half of the line ending in the next thin column
+    // The thin columns from -after on, one at a time.
+    auto nextThin = [&](Coord x) {
+        ColumnRun run = std::exchange(carried, kNoRun);
+        if (x >= 0 && x + 1 < n) {
+            const LineHalves line = Halves(rows, static_cast<std::size_t>(x) + 1);
+            run = Union(run, line.first);
+            carried = line.second;
         }
-        if (lo <= hi)
-            f(c, ColumnRun{lo - before, hi + after});
+        return run;
+    };
+    ColumnRun ring[kWidth];
+    int slot = 0;   // where the next thin run goes: over the one that left the window
+    for (Coord x = -after; x < before; ++x, slot = (slot + 1) % kWidth)
+        ring[slot] = nextThin(x);
+    last = std::min<Coord>(last, n - 1 + after);
+    for (Coord c = 0; c <= last; ++c, slot = (slot + 1) % kWidth) {
+        ring[slot] = nextThin(c + before);
+        ColumnRun run = ring[0];
+        for (int k = 1; k < kWidth; ++k)
+            run = Union(run, ring[k]);
+        if (run.lo <= run.hi)
+            f(c, ColumnRun{run.lo - before, run.hi + after});
     }
 }
 
 } // namespace
 
-template <bool kLog>
-void Canvas::WidePolylineRuns(const Coord* rows, std::size_t count, int width, Grey pen)
+template <bool kLog, int kWidth>
+void Canvas::WidePolylineRuns(const Coord* rows, std::size_t count, Grey pen)
 {
     const Coord H = Height();
-    ForWideColumns(rows, count, width, static_cast<Coord>(Width()) - 1, [&](Coord c, ColumnRun run) {
+    const Coord last = static_cast<Coord>(Width()) - 1;
+    // Locals, not members: a write through a byte pointer could change any member.
+    Grey* const bits = bits_;
+    const auto stride = static_cast<std::uint32_t>(stride_);
+    if constexpr (!kLog) {
+        ForWideColumns<kWidth>(rows, count, last, [&](Coord c, ColumnRun run) {
+            const Coord lo = std::max<Coord>(run.lo, 0), hi = std::min<Coord>(run.hi, H - 1);
+            for (Coord y = lo; y <= hi; ++y)
+                bits[y * stride + c] = pen;
+        });
+        return;
+    }
+    // The runs first, clipped, so that the log grows once by their length.
+    runs_.clear();
+    std::size_t total = 0;
+    ForWideColumns<kWidth>(rows, count, last, [&](Coord c, ColumnRun run) {
         const Coord lo = std::max<Coord>(run.lo, 0), hi = std::min<Coord>(run.hi, H - 1);
         if (lo > hi)
             return;
-        Grey* p = Row(static_cast<int>(lo)) + c;
-        for (Coord y = lo; y <= hi; ++y, p += stride_) {
-            if (*p == pen)
-                continue;
-            if constexpr (kLog)
-                undo_->push_back({static_cast<std::uint32_t>(p - bits_), *p});
-            *p = pen;
-        }
+        runs_.push_back({static_cast<std::uint32_t>(lo * stride + c), static_cast<std::uint32_t>(hi - lo + 1)});
+        total += runs_.back().length;
     });
+    const std::size_t start = undo_->size();
+    undo_->resize(start + total);   // entries left unset until written below
+    PixelUndo* out = undo_->data() + start;
+    for (const PixelRun& r : runs_) {
+        std::uint32_t offset = r.offset;
+        for (std::uint32_t k = 0; k < r.length; ++k, offset += stride) {
+            // Every pixel gets an entry, kept only if the pixel changes: no branch to mispredict.
+            const Grey old = bits[offset];
+            *out = {offset, old};
+            out += old != pen;
+            bits[offset] = pen;
+        }
+    }
+    undo_->resize(static_cast<std::size_t>(out - undo_->data()));
 }
 
 void Canvas::Rectangle(Coord x1, Coord y1, Coord x2, Coord y2)
@@ -377,8 +425,12 @@ void Canvas::Draw(Coord x, Coord y, const Canvas& src)
 void Canvas::Undo(const std::vector<PixelUndo>& log)
 {
     Touch();
-    for (auto it = log.rbegin(); it != log.rend(); ++it)
-        bits_[it->offset] = it->old;
+    Grey* const bits = bits_;
+    const PixelUndo* const first = log.data();
+    for (const PixelUndo* it = first + log.size(); it != first;) {
+        --it;
+        bits[it->offset] = it->grey;
+    }
 }
 
 } // namespace krusora

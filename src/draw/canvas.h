@@ -45,11 +45,17 @@ using Grey = std::uint8_t;
 // The grey level of a colour; the pictures use greys alone, for which it is exact.
 constexpr Grey GreyOf(QRgb color) { return static_cast<Grey>(qGray(color)); }
 
-// A pixel as it was before a drawing operation overwrote it.
-struct PixelUndo {
+// A pixel and a grey: in an undo log, the grey it had before a drawing overwrote it; in a
+// report of changes, the grey it has now. One type for both, so that a log of undone pixels
+// becomes a report by a plain copy.
+struct PixelGrey {
+    // Left unset, not zeroed: logs and reports grow by whole runs of entries written next.
+    PixelGrey() {}   // NOLINT(modernize-use-equals-default): "= default" would zero in resize
+    PixelGrey(std::uint32_t at, Grey g) : offset(at), grey(g) {}
     std::uint32_t offset;   // y * bytes per line + x
-    Grey old;
+    Grey grey;
 };
+using PixelUndo = PixelGrey;
 
 class Canvas {
 public:
@@ -119,7 +125,9 @@ private:
     template <bool kLog>
     void PolylineRuns(const Coord* rows, std::size_t count, Grey pen);
     template <bool kLog>
-    void WidePolylineRuns(const Coord* rows, std::size_t count, int width, Grey pen);
+    void WidePolylineOf(const Coord* rows, std::size_t count, int width, Grey pen);
+    template <bool kLog, int kWidth>
+    void WidePolylineRuns(const Coord* rows, std::size_t count, Grey pen);
 
     QImage image_;
     Grey* bits_ = nullptr;
@@ -128,6 +136,11 @@ private:
     Coord penY_ = 0;
     std::uint64_t serial_ = 0;
     std::vector<PixelUndo>* undo_ = nullptr;
+    // The columns' runs of a wide curve being logged, kept to spare an allocation a curve.
+    struct PixelRun {
+        std::uint32_t offset, length;
+    };
+    std::vector<PixelRun> runs_;
 };
 
 } // namespace krusora

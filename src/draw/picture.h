@@ -8,6 +8,7 @@
 
 #include <QRegion>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -43,10 +44,7 @@ public:
     // The pixels the frames changed, one by one with their new grey, for a display that still
     // holds the picture as it was: valid from the surface's serial `from` to its serial `to`
     // when every change between them was reported here; else `whole`.
-    struct Change {
-        std::uint32_t offset;   // y * bytes per line + x
-        Grey value;
-    };
+    using Change = PixelGrey;   // the grey it has now
     struct Changes {
         bool whole = false;
         std::uint64_t from = 0, to = 0;
@@ -78,11 +76,10 @@ public:
             return;
         Changes frame{false, from, surface_->Serial(), {}};
         const Grey* bits = surface_->Image().constBits();
-        frame.pixels.reserve(undone.size() + drawn.size());
-        for (const PixelUndo& u : undone)
-            frame.pixels.push_back({u.offset, u.old});
+        frame.pixels.resize(undone.size() + drawn.size());
+        Change* out = std::copy_n(undone.data(), undone.size(), frame.pixels.data());   // the old greys
         for (const PixelUndo& u : drawn)
-            frame.pixels.push_back({u.offset, bits[u.offset]});
+            *out++ = {u.offset, bits[u.offset]};
         changes_.Then(std::move(frame));   // whole if something was drawn in between, unreported
     }
     void ChangedWhole()

@@ -165,7 +165,7 @@ bool TImage::PaintChanges(QPainter& p, const QRegion& region, const Canvas& surf
         const int y = static_cast<int>(rowOf(change.offset));
         const int x = static_cast<int>(change.offset - static_cast<std::uint32_t>(y) * greyLine);
         if (within(x, inside.left(), inside.width()) && within(y, inside.top(), inside.height()))
-            reinterpret_cast<QRgb*>(bits + y * storeLine)[x] = Rgb(change.value);
+            reinterpret_cast<QRgb*>(bits + y * storeLine)[x] = Rgb(change.grey);
     }
     // Where other controls paint, the store holds their pixels over the picture's: there the
     // picture goes in whole, for them to paint over.

@@ -278,8 +278,8 @@ TEST(WidePolyline, IsTheThinCurveWithEveryPixelGrownToASquare)
         const int w = 1 + static_cast<int>(rng() % 40), h = 1 + static_cast<int>(rng() % 40);
         const std::vector<Coord> rows = RandomRows(rng);
         Canvas a = Black(w, h), b = Black(w, h);
-        for (int k = 0; k < 20; ++k) {
-            a.BrushColor = b.BrushColor = 0xFF000000u | static_cast<QRgb>(rng());
+        for (int k = 0; k < 20; ++k) {   // some of it white already, as the curve
+            a.BrushColor = b.BrushColor = k % 4 == 0 ? kWhite : 0xFF000000u | static_cast<QRgb>(rng());
             const Coord x = rng() % w, y = rng() % h;
             a.FillRect(x, y, x + 3, y + 2);
             b.FillRect(x, y, x + 3, y + 2);
@@ -292,6 +292,12 @@ TEST(WidePolyline, IsTheThinCurveWithEveryPixelGrownToASquare)
         a.SetUndoLog(nullptr);
         test::ReferenceWideLines(b, rows, width);
         ASSERT_TRUE(a.Image() == b.Image()) << "round " << round << ", width " << width;
+        // An entry for every pixel changed and for no other: each is drawn once.
+        std::size_t changed = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                changed += before.pixel(x, y) != a.Pixel(x, y);
+        ASSERT_EQ(log.size(), changed) << "round " << round;
         a.Undo(log);
         ASSERT_TRUE(a.Image() == before) << "round " << round;
     }

@@ -73,7 +73,7 @@ struct Display {
                 pixels[k] = now.copy();
             } else {
                 for (const Picture::Change& c : changes.pixels)
-                    pixels[k].bits()[c.offset] = c.value;
+                    pixels[k].bits()[c.offset] = c.grey;
             }
             serial[k] = pictures[k]->Surface().Serial();
             same = same && pixels[k] == now;
