@@ -20,9 +20,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -44,17 +47,21 @@ void DamageCounters(benchmark::State& state, FrameDrawer& drawer, test::TestWind
         drawer.DrawWaves(win, win, w1, w2, bg, 50);
         for (int k = 0; k < 3; ++k) {
             const QRegion damage = pictures[k]->TakeDamage();
-            const Picture::Changes changes = pictures[k]->TakeChanges();
+            Picture::Changes changes;
+            pictures[k]->TakeChanges(changes);
             if (tick == 0)   // the first frame replaces the white start whole
                 continue;
             reported += static_cast<double>(changes.pixels.size());
             for (const QRect& r : damage)
                 damaged += static_cast<double>(r.width()) * r.height();
             rects += damage.rectCount();
-            const QImage& after = pictures[k]->Surface().Image();
-            for (int y = 0; y < after.height(); ++y)
+            const QImage& after = pictures[k]->Surface().Image();   // a byte a pixel
+            for (int y = 0; y < after.height(); ++y) {
+                const uchar* was = before[k].constScanLine(y);
+                const uchar* is = after.constScanLine(y);
                 for (int x = 0; x < after.width(); ++x)
-                    changed += before[k].pixel(x, y) != after.pixel(x, y);
+                    changed += was[x] != is[x];
+            }
         }
     }
     state.counters["damage_px"] = damaged / kTicks;
@@ -63,14 +70,21 @@ void DamageCounters(benchmark::State& state, FrameDrawer& drawer, test::TestWind
     state.counters["reported_px"] = reported / kTicks;
 }
 
-// The window repaints what changed after every tick, and so takes it from the pictures.
-void TakeShown(test::TestWindow& win)
-{
-    for (Picture* p : {&win.im1, &win.im2, &win.im3}) {
-        benchmark::DoNotOptimize(p->TakeDamage());
-        benchmark::DoNotOptimize(p->TakeChanges());
+// The window repaints what changed after every tick, and so takes it from the pictures into
+// changes its controls keep from paint to paint.
+struct Shown {
+    Picture::Changes changes[3];
+    void Take(test::TestWindow& win)
+    {
+        Picture* pictures[] = {&win.im1, &win.im2, &win.im3};
+        for (int k = 0; k < 3; ++k) {
+            benchmark::DoNotOptimize(pictures[k]->TakeDamage());
+            pictures[k]->TakeChanges(changes[k]);
+            benchmark::DoNotOptimize(changes[k].pixels.data());
+            changes[k].Clear();
+        }
     }
-}
+};
 
 // A window of the default waves and fields, its background built, ticking as the window does.
 struct DefaultTicks {
@@ -79,11 +93,12 @@ struct DefaultTicks {
     const TWave w2 = DefaultWave2();
     Canvas bg;
     FrameDrawer drawer;
+    Shown shown;
     DefaultTicks(int w, int h) : win(w, h) { BuildBackground(bg, win, w1, w2, 10, 1); }
     void Tick()
     {
         drawer.DrawWaves(win, win, w1, w2, bg, 50);
-        TakeShown(win);
+        shown.Take(win);
     }
 };
 
@@ -147,9 +162,10 @@ void BM_ExtremeTick(benchmark::State& state)
     ExtremeCase c(state);
     BuildBackground(c.bg, c.win, c.w1, c.w2, c.xs, c.ys);
     FrameDrawer drawer;
+    Shown shown;
     for (auto _ : state) {
         drawer.DrawWaves(c.win, c.win, c.w1, c.w2, c.bg, 50);
-        TakeShown(c.win);
+        shown.Take(c.win);
     }
 }
 BENCHMARK(BM_ExtremeTick)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
@@ -171,12 +187,53 @@ int CountedTicks(int ticks, const char* size)
     return 0;
 }
 
+// KRUSORA_WIDTH_ROUNDS=N: the projector's widths in turns within one process, so that a busy
+// moment of a shared machine falls on all of them alike: N rounds of a burst of ticks at each
+// line width 1, 2, 3, each in its own 3840 x 708 window. Prints each width's least and median
+// tick in microseconds, and the median of the rounds' ratios to width 1 (goal: width 3 within
+// 1.5) and the ratio of the least ticks.
+int WidthRounds(int rounds)
+{
+    constexpr int kWidths = 3, kBurst = 100;
+    std::vector<std::unique_ptr<DefaultTicks>> ticks;
+    for (int w = 1; w <= kWidths; ++w) {
+        ticks.push_back(std::make_unique<DefaultTicks>(3840, 708));
+        ticks.back()->drawer.SetLineWidth(w);
+        ticks.back()->Tick();   // the first frame replaces the white start whole
+    }
+    std::vector<double> times[kWidths], ratios[kWidths];
+    for (int r = 0; r < rounds; ++r) {
+        double us[kWidths];
+        for (int w = 0; w < kWidths; ++w) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < kBurst; ++i)
+                ticks[w]->Tick();
+            us[w] = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / kBurst;
+            times[w].push_back(us[w]);
+            ratios[w].push_back(us[w] / us[0]);
+        }
+    }
+    auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("%-6s %10s %10s %13s %12s\n", "width", "least_us", "median_us", "median_ratio", "least_ratio");
+    const double least1 = *std::min_element(times[0].begin(), times[0].end());
+    for (int w = 0; w < kWidths; ++w) {
+        const double least = *std::min_element(times[w].begin(), times[w].end());
+        std::printf("%-6d %10.0f %10.0f %13.2f %12.2f\n", w + 1, least, median(times[w]), median(ratios[w]), least / least1);
+    }
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);   // the background's labels need the font engine
     if (const int ticks = qEnvironmentVariableIntValue("KRUSORA_TICKS"); ticks > 0)
         return CountedTicks(ticks, argc > 1 ? argv[1] : "931x268");
+    if (const int rounds = qEnvironmentVariableIntValue("KRUSORA_WIDTH_ROUNDS"); rounds > 0)
+        return WidthRounds(rounds);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

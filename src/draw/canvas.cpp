@@ -350,30 +350,35 @@ void Canvas::WidePolylineRuns(const Coord* rows, std::size_t count, Grey pen)
         });
         return;
     }
-    // The runs first, clipped, so that the log grows once by their length.
-    runs_.clear();
-    std::size_t total = 0;
+    // The log grows by whole runs, ahead of the entries: out is the next entry, room the end
+    // of what it has grown to.
+    std::vector<PixelUndo>& log = *undo_;
+    std::size_t used = log.size();
+    // About kWidth + 1 pixels a column for a curve of a few pixels a column; left unset.
+    log.resize(used + (kWidth + 1) * static_cast<std::size_t>(std::max(Width(), 1)));
+    PixelUndo* out = log.data() + used;
+    PixelUndo* room = log.data() + log.size();
     ForWideColumns<kWidth>(rows, count, last, [&](Coord c, ColumnRun run) {
         const Coord lo = std::max<Coord>(run.lo, 0), hi = std::min<Coord>(run.hi, H - 1);
         if (lo > hi)
             return;
-        runs_.push_back({static_cast<std::uint32_t>(lo * stride + c), static_cast<std::uint32_t>(hi - lo + 1)});
-        total += runs_.back().length;
-    });
-    const std::size_t start = undo_->size();
-    undo_->resize(start + total);   // entries left unset until written below
-    PixelUndo* out = undo_->data() + start;
-    for (const PixelRun& r : runs_) {
-        std::uint32_t offset = r.offset;
-        for (std::uint32_t k = 0; k < r.length; ++k, offset += stride) {
+        const auto length = static_cast<std::size_t>(hi - lo + 1);
+        if (static_cast<std::size_t>(room - out) < length) {
+            used = static_cast<std::size_t>(out - log.data());
+            log.resize(used + std::max(length, log.size()));
+            out = log.data() + used;
+            room = log.data() + log.size();
+        }
+        auto offset = static_cast<std::uint32_t>(lo * stride + c);
+        for (std::size_t k = 0; k < length; ++k, offset += stride) {
             // Every pixel gets an entry, kept only if the pixel changes: no branch to mispredict.
             const Grey old = bits[offset];
             *out = {offset, old};
             out += old != pen;
             bits[offset] = pen;
         }
-    }
-    undo_->resize(static_cast<std::size_t>(out - undo_->data()));
+    });
+    log.resize(static_cast<std::size_t>(out - log.data()));
 }
 
 void Canvas::Rectangle(Coord x1, Coord y1, Coord x2, Coord y2)

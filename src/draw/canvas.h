@@ -136,11 +136,6 @@ private:
     Coord penY_ = 0;
     std::uint64_t serial_ = 0;
     std::vector<PixelUndo>* undo_ = nullptr;
-    // The columns' runs of a wide curve being logged, kept to spare an allocation a curve.
-    struct PixelRun {
-        std::uint32_t offset, length;
-    };
-    std::vector<PixelRun> runs_;
 };
 
 } // namespace krusora

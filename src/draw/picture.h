@@ -50,11 +50,24 @@ public:
         std::uint64_t from = 0, to = 0;
         std::vector<Change> pixels;   // in order: of two for one pixel, the later holds
         bool Empty() const { return !whole && to == 0; }
-        // These changes followed by `next`: whole unless next starts where these end.
-        void Then(Changes&& next)
+        // None, the pixels' buffer kept for the next frames: a wide curve's report is
+        // hundreds of kilobytes, and memory new to the process costs a page fault a page.
+        void Clear()
         {
+            whole = false;
+            from = to = 0;
+            pixels.clear();
+        }
+        // These changes followed by `next`: whole unless next starts where these end.
+        void Then(const Changes& next)
+        {
+            if (next.Empty())
+                return;
             if (Empty()) {
-                *this = std::move(next);
+                whole = next.whole;
+                from = next.from;
+                to = next.to;
+                pixels.assign(next.pixels.begin(), next.pixels.end());
             } else if (whole || next.whole || next.from != to) {
                 whole = true;
                 pixels.clear();
@@ -74,24 +87,33 @@ public:
             return ChangedWhole();
         if (changes_.whole)
             return;
-        Changes frame{false, from, surface_->Serial(), {}};
+        if (changes_.Empty())
+            changes_.from = from;
+        else if (changes_.to != from)
+            return ChangedWhole();   // something was drawn in between, unreported
+        changes_.to = surface_->Serial();
+        std::vector<Change>& pixels = changes_.pixels;
+        const std::size_t start = pixels.size();
+        pixels.resize(start + undone.size() + drawn.size());
+        Change* out = std::copy_n(undone.data(), undone.size(), pixels.data() + start);   // the old greys
         const Grey* bits = surface_->Image().constBits();
-        frame.pixels.resize(undone.size() + drawn.size());
-        Change* out = std::copy_n(undone.data(), undone.size(), frame.pixels.data());   // the old greys
         for (const PixelUndo& u : drawn)
             *out++ = {u.offset, bits[u.offset]};
-        changes_.Then(std::move(frame));   // whole if something was drawn in between, unreported
     }
     void ChangedWhole()
     {
         changes_.whole = true;
         changes_.pixels.clear();
     }
-    Changes TakeChanges()
+    // Appends the changes since the last call to `into`. Into an empty one they go without a
+    // copy, and its buffer comes here for the next frames.
+    void TakeChanges(Changes& into)
     {
-        Changes c = std::move(changes_);
-        changes_ = Changes();
-        return c;
+        if (into.Empty())
+            std::swap(into, changes_);
+        else
+            into.Then(changes_);
+        changes_.Clear();
     }
 
 private:

@@ -225,7 +225,7 @@ void TImage::paintEvent(QPaintEvent* event)
     foreign_ = (foreign_ - region) + overlaps;
     if (changesOnly) {
         paintedSerial_ = surface->Serial();
-        pending_ = Picture::Changes();
+        pending_.Clear();
         requested_ = QRegion();
         ++paintsOfChanges_;
         askedWhole_ = false;
@@ -242,7 +242,7 @@ void TImage::paintEvent(QPaintEvent* event)
     storeImage_ = store;
     storeSize_ = store->size();
     paintedSerial_ = surface && (whole || kept) ? surface->Serial() : 0;
-    pending_ = Picture::Changes();
+    pending_.Clear();
     requested_ = QRegion();
     // Once whole, so that the changed pixels suffice again; not again at once should that
     // whole repaint itself be cut short (a part of the control Qt never paints).
@@ -274,7 +274,7 @@ void TImage::leaveEvent(QEvent* event)
 
 void TImage::Repaint(const QRegion& devicePixels)
 {
-    pending_.Then(picture_.TakeChanges());   // kept with the region until the next paint
+    picture_.TakeChanges(pending_);   // kept with the region until the next paint
     const qreal ratio = devicePixelRatioF();
     if (ratio == 1.0) {
         requested_ += devicePixels;

@@ -44,12 +44,14 @@ struct Display {
     QImage shown[3];
     QImage pixels[3];
     std::uint64_t serial[3] = {};
+    Picture::Changes changes[3];
     void RepaintWhole(TestWindow& win)
     {
         Picture* pictures[] = {&win.im1, &win.im2, &win.im3};
         for (int k = 0; k < 3; ++k) {
             pictures[k]->TakeDamage();
-            pictures[k]->TakeChanges();
+            pictures[k]->TakeChanges(changes[k]);
+            changes[k].Clear();
             shown[k] = pictures[k]->Surface().Image().copy();
             pixels[k] = shown[k].copy();
             serial[k] = pictures[k]->Surface().Serial();
@@ -68,13 +70,15 @@ struct Display {
                     for (int x = std::max(r.left(), 0); x <= std::min(r.right(), now.width() - 1); ++x)
                         shown[k].setPixel(x, y, now.pixel(x, y));
             same = same && shown[k] == now;
-            const Picture::Changes changes = pictures[k]->TakeChanges();
-            if (changes.whole || pixels[k].size() != now.size() || (!changes.Empty() && changes.from != serial[k])) {
+            pictures[k]->TakeChanges(changes[k]);
+            const Picture::Changes& c = changes[k];
+            if (c.whole || pixels[k].size() != now.size() || (!c.Empty() && c.from != serial[k])) {
                 pixels[k] = now.copy();
             } else {
-                for (const Picture::Change& c : changes.pixels)
-                    pixels[k].bits()[c.offset] = c.grey;
+                for (const Picture::Change& change : c.pixels)
+                    pixels[k].bits()[change.offset] = change.grey;
             }
+            changes[k].Clear();   // its buffer goes back to the picture at the next call
             serial[k] = pictures[k]->Surface().Serial();
             same = same && pixels[k] == now;
         }
