@@ -208,6 +208,8 @@ void Canvas::PolylineRuns(const Coord* rows, std::size_t count, Grey pen)
             run(Row(static_cast<int>(lo)) + column, lo, hi);
     };
     for (std::size_t i = 1; i < count; ++i) {
+        if (const std::size_t a = i + kPrefetchAhead; a < count)
+            Prefetch(static_cast<Coord>(a), rows[a], rows[a]);
         // One column across: n = max(1, |dy|) pixels r0 + sign*s, s = 0..n-1, the first
         // ceil(n/2) of them in the first column, the rest in the second.
         const Coord r0 = rows[i - 1];
@@ -359,6 +361,8 @@ void Canvas::WidePolylineRuns(const Coord* rows, std::size_t count, Grey pen)
     PixelUndo* out = log.data() + used;
     PixelUndo* room = log.data() + log.size();
     ForWideColumns<kWidth>(rows, count, last, [&](Coord c, ColumnRun run) {
+        if (const Coord a = c + static_cast<Coord>(kPrefetchAhead); a < static_cast<Coord>(count))
+            Prefetch(a, rows[a] - (kWidth - 1) / 2, rows[a] + kWidth / 2);
         const Coord lo = std::max<Coord>(run.lo, 0), hi = std::min<Coord>(run.hi, H - 1);
         if (lo > hi)
             return;

@@ -20,6 +20,7 @@
 #include <QRgb>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -120,6 +121,17 @@ private:
         if (undo_)
             undo_->push_back({static_cast<std::uint32_t>((row - bits_) + x), row[x]});
         row[x] = color;
+    }
+    // A curve moves into rows the cache has not held since the last tick, one column at a
+    // time, and a miss costs more than drawing the column: the pixels of a column further on
+    // are asked for early, the rows lo..hi around its point.
+    static constexpr std::size_t kPrefetchAhead = 16;   // columns
+    [[gnu::always_inline]] void Prefetch(Coord column, Coord lo, Coord hi) const
+    {
+        if (column >= Width())
+            return;
+        for (Coord y = std::max<Coord>(lo, 0); y <= std::min<Coord>(hi, Height() - 1); ++y)
+            __builtin_prefetch(Row(static_cast<int>(y)) + column, 1);
     }
     void FillClipped(Coord left, Coord top, Coord right, Coord bottom, Grey color);
     template <bool kLog>
