@@ -32,6 +32,23 @@ Wide RoundAway(Wide a, Wide n)
 
 Coord Clamp(Coord v, Coord lo, Coord hi) { return std::min(std::max(v, lo), hi); }
 
+// A curve moves into rows the cache has not held since the last tick, one column at a time,
+// and a miss costs more than drawing the column: the pixels of a column further on are asked
+// for early: kRows of them from row top down, where all lie inside a picture of H rows (a
+// hint, left out at the edges).
+constexpr std::size_t kPrefetchAhead = 16;   // columns
+
+template <int kRows>
+[[gnu::always_inline]] inline void PrefetchColumn(const Grey* bits, Coord stride, Coord H, Coord column, Coord top)
+{
+    if (top < 0 || top > H - kRows)
+        return;
+    const Grey* p = bits + top * stride + column;
+#pragma GCC unroll 4
+    for (int k = 0; k < kRows; ++k, p += stride)
+        __builtin_prefetch(p, 1);
+}
+
 // A text as its face sets it without antialiasing: the advance and the pixels of ink,
 // relative to the top left corner of its cell. Rendered once by Qt's font engine and then
 // reused, since a background repeats its labels thousands of times at extreme scales and a
@@ -86,6 +103,8 @@ void Canvas::SetSize(int width, int height)
     image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_Grayscale8);
     image_.fill(GreyOf(kWhite));
     stride_ = image_.bytesPerLine();
+    width_ = image_.width();
+    height_ = image_.height();
     Touch();
 }
 
@@ -208,8 +227,8 @@ void Canvas::PolylineRuns(const Coord* rows, std::size_t count, Grey pen)
             run(Row(static_cast<int>(lo)) + column, lo, hi);
     };
     for (std::size_t i = 1; i < count; ++i) {
-        if (const std::size_t a = i + kPrefetchAhead; a < count)
-            Prefetch(static_cast<Coord>(a), rows[a], rows[a]);
+        if (const std::size_t a = i + kPrefetchAhead; a < count && static_cast<Coord>(a) < W)
+            PrefetchColumn<1>(bits_, stride_, H, static_cast<Coord>(a), rows[a]);
         // One column across: n = max(1, |dy|) pixels r0 + sign*s, s = 0..n-1, the first
         // ceil(n/2) of them in the first column, the rest in the second.
         const Coord r0 = rows[i - 1];
@@ -361,8 +380,8 @@ void Canvas::WidePolylineRuns(const Coord* rows, std::size_t count, Grey pen)
     PixelUndo* out = log.data() + used;
     PixelUndo* room = log.data() + log.size();
     ForWideColumns<kWidth>(rows, count, last, [&](Coord c, ColumnRun run) {
-        if (const Coord a = c + static_cast<Coord>(kPrefetchAhead); a < static_cast<Coord>(count))
-            Prefetch(a, rows[a] - (kWidth - 1) / 2, rows[a] + kWidth / 2);
+        if (const Coord a = c + static_cast<Coord>(kPrefetchAhead); a < static_cast<Coord>(count) && a <= last)
+            PrefetchColumn<kWidth>(bits, stride, H, a, rows[a] - (kWidth - 1) / 2);
         const Coord lo = std::max<Coord>(run.lo, 0), hi = std::min<Coord>(run.hi, H - 1);
         if (lo > hi)
             return;

@@ -63,8 +63,8 @@ public:
     Canvas() = default;
     Canvas(int width, int height) { SetSize(width, height); }
 
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
     // A new size; the content becomes white.
     void SetSize(int width, int height);
 
@@ -122,17 +122,6 @@ private:
             undo_->push_back({static_cast<std::uint32_t>((row - bits_) + x), row[x]});
         row[x] = color;
     }
-    // A curve moves into rows the cache has not held since the last tick, one column at a
-    // time, and a miss costs more than drawing the column: the pixels of a column further on
-    // are asked for early, the rows lo..hi around its point.
-    static constexpr std::size_t kPrefetchAhead = 16;   // columns
-    [[gnu::always_inline]] void Prefetch(Coord column, Coord lo, Coord hi) const
-    {
-        if (column >= Width())
-            return;
-        for (Coord y = std::max<Coord>(lo, 0); y <= std::min<Coord>(hi, Height() - 1); ++y)
-            __builtin_prefetch(Row(static_cast<int>(y)) + column, 1);
-    }
     void FillClipped(Coord left, Coord top, Coord right, Coord bottom, Grey color);
     template <bool kLog>
     void PolylineRuns(const Coord* rows, std::size_t count, Grey pen);
@@ -142,6 +131,7 @@ private:
     void WidePolylineRuns(const Coord* rows, std::size_t count, Grey pen);
 
     QImage image_;
+    int width_ = 0, height_ = 0;   // the image's, kept here: asked for in the curves' loops
     Grey* bits_ = nullptr;
     qsizetype stride_ = 0;
     Coord penX_ = 0;
