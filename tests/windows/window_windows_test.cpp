@@ -3,6 +3,7 @@
 // The window on Windows' own windows (Qt's windows platform, under wine on Xvfb): the system
 // menu and its About command, and the frames of the two modes as the platform sees them.
 
+#include "draw/frame.h"
 #include "draw/screens.h"
 #include "support/separators.h"
 #include "support/test_window.h"
@@ -11,7 +12,11 @@
 #include <windows.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -160,6 +165,31 @@ TEST_F(WindowsWindow, FullScreenOverhangsTheScreenByOnePixelAboveAllWindowsAndEs
     EXPECT_NEAR((outer.left + outer.right) / 2, screenW / 2, 3) << "centred";
     EXPECT_NEAR((outer.top + outer.bottom) / 2, screenH / 2, 3);
     EXPECT_TRUE(running());
+}
+
+// Beside the system menu, which keeps "&Om", a right click on the pictures opens the tools
+// alone, and they work from there.
+TEST_F(WindowsWindow, ARightClickOnThePicturesOpensTheToolsAloneBesideTheSystemMenu)
+{
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(10, 10), ui.IM2->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(ui.IM2, &click);
+    QMenu* tools = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        tools = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return tools != nullptr;
+    }, 5000));
+    EXPECT_NE(tools, w.WindowMenu());
+    QStringList captions;
+    for (QAction* a : tools->actions())
+        captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Ett steg &framåt\tF8"), QStringLiteral("Ett steg &bakåt\tF7"),
+                                     QStringLiteral("&Exempel"), QStringLiteral("&Kopiera bilderna\tCtrl+C"),
+                                     QStringLiteral("&Linjebredd")}));
+    tools->actions()[0]->trigger();   // a step forward
+    tools->hide();
+    EXPECT_EQ(ui.CLOCK->text().toStdString(), ClockText(0.05L)) << "one tick's step";
+    EXPECT_FALSE(w.Running());
+    expectOneAboutEntryAtTheEnd();
 }
 
 } // namespace
