@@ -20,7 +20,6 @@
 #include <QRgb>
 #include <QString>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
