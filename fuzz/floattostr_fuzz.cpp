@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
-// FloatToStrF over any 80-bit pattern (denormals, pseudo-denormals, infinities, NaNs and the
-// invalid encodings included), any precision and digits: never fails and never writes "-0";
+// FloatToStrF over any 80-bit pattern (denormals, infinities, NaNs; the invalid encodings as
+// the unit takes them), any precision and digits: never fails and never writes "-0";
 // and FloatToStr's text of a finite value reads back.
 
 #include "fuzz_input.h"
@@ -22,11 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace krusora;
     fuzz::Input in(data, size);
-    unsigned char bits[16] = {};
-    for (int i = 0; i < 10; ++i)
-        bits[i] = in.Take<unsigned char>();
-    Extended v;
-    std::memcpy(&v, bits, sizeof v);
+    const auto sig = in.Take<std::uint64_t>();   // the ten bytes of the format
+    const auto se = in.Take<std::uint16_t>();
+    const Extended v = ExtendedFromBits(sig, se);
     const auto format = (in.Take<unsigned char>() & 1) ? FloatFormat::Number : FloatFormat::General;
     const int precision = in.Take<signed char>();
     const int digits = in.Take<signed char>();
@@ -38,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string general = FloatToStr(v);
     if (general.empty() || MinusZero(general))
         std::abort();
-    if (std::isfinite(v)) {
+    if (IsFinite(v)) {
         try {
             (void)StrToFloat(general);
         } catch (const EConvertError&) {

@@ -25,12 +25,10 @@ using namespace krusora;
 
 Extended TakeReal(fuzz::Input& in)
 {
-    unsigned char bits[16] = {};
-    for (int i = 0; i < 10; ++i)
-        bits[i] = in.Take<unsigned char>();
-    Extended v;
-    std::memcpy(&v, bits, sizeof v);
-    return std::isfinite(v) ? v : 0;   // the records only ever hold finite values
+    const auto sig = in.Take<std::uint64_t>();   // the ten bytes of the format
+    const auto se = in.Take<std::uint16_t>();
+    const Extended v = ExtendedFromBits(sig, se);
+    return IsFinite(v) ? v : 0;   // the records only ever hold finite values
 }
 
 // A display of the three pictures, as the window repaints them after a tick.

@@ -33,7 +33,7 @@ bool QuickRow(double S, double scale, double error, double y, Coord& row)
 
 double QuickSine(Extended a)
 {
-    return a < kApproxSinRange && a > -kApproxSinRange ? ApproxSin(a) : std::nan("");
+    return Abs(a) < kApproxSinRange ? ApproxSin(a) : std::nan("");
 }
 
 void Rows::Begin(const TWave& w1, const TWave& w2, Extended H)
@@ -43,10 +43,10 @@ void Rows::Begin(const TWave& w1, const TWave& w2, Extended H)
     // quotient of Sy, in double and in extended, far from overflow and underflow; a height
     // below 1e7 pixels and rows below 1e15 in size keep q exact to far better than 1e-9 in
     // double, and far below the 2^63 at which the exact Round would raise.
+    constexpr Extended kTiny = 1e-100L, kHuge = 1e100L, kTallest = 1e7L, kLargestRow = 1e15L;
     const Extended S = w1.Amp + w2.Amp;
-    quick_ = std::isfinite(S) && std::fabs(S) > 1e-100L && std::fabs(S) < 1e100L && std::fabs(w1.Amp) < 1e100L &&
-             std::fabs(w2.Amp) < 1e100L && H >= 0 && H < 1e7L &&
-             (std::fabs(S) + std::fabs(w1.Amp) + std::fabs(w2.Amp)) * H / std::fabs(2 * S) < 1e15L;
+    quick_ = IsFinite(S) && Abs(S) > kTiny && Abs(S) < kHuge && Abs(w1.Amp) < kHuge && Abs(w2.Amp) < kHuge &&
+             H >= 0 && H < kTallest && (Abs(S) + Abs(w1.Amp) + Abs(w2.Amp)) * H / Abs(2 * S) < kLargestRow;
     if (quick_) {
         quickS_ = static_cast<double>(S);
         quickScale_ = static_cast<double>(H) / (2 * quickS_);
@@ -113,11 +113,11 @@ void Rows::Curve(TickInputs& in, ColumnPlaces& places, const TWave& w, int width
         // one. A column whose result is not finite is done again step by step, raising what
         // the steps raise in their order.
         const Extended tOmega = t * w.Omega;
-        const std::size_t unchecked = std::isfinite(tOmega) ? known : 0;
+        const std::size_t unchecked = IsFinite(tOmega) ? known : 0;
         for (std::size_t i = 0; i < columns; ++i) {
             if (i < unchecked) {
                 const Extended a = (tOmega - places.At(in, i, known) * w.WaveNum) + w.Phase;
-                if (std::isfinite(a)) {
+                if (IsFinite(a)) {
                     args_[i] = a;
                     continue;
                 }

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A quick sine for places that only need a rounded consequence of Sin (a pixel row) and can
-// fall back on Sin itself where the rounding is close: the argument is reduced in extended
-// precision (a three-part pi/2, exact products for |a| < 2^24), the rest is a Taylor
-// polynomial in double precision. Within the range it differs from Sin, the x87 sine, by
+// fall back on Sin itself where the rounding is close: the argument is reduced by the
+// platform's ReduceForSin (real.h), exact to far below 1e-15 for |a| < 2^24, the rest is a
+// Taylor polynomial in double precision. Within the range it differs from Sin, the x87 sine, by
 // less than kApproxSinError (the x87 unit's own reduction error dominates that bound).
 
 #include "real.h"
@@ -15,22 +15,6 @@ namespace krusora {
 
 inline constexpr Extended kApproxSinRange = 16777216.0L;   // 2^24
 inline constexpr double kApproxSinError = 1e-12;
-
-// The argument reduced to x in [-pi/4, pi/4] (as a double) and its quadrant: sin(a) is
-// sin(x), cos(x), -sin(x), -cos(x) for quadrant & 3 = 0, 1, 2, 3.
-inline double ReduceForSin(Extended a, int& quadrant)
-{
-    constexpr Extended kTwoOverPi = 0xa2f9836e4e44152ap-64L;
-    constexpr Extended kP1 = 0xc90fdaa200000000p-63L;   // pi/2 = P1 + P2 + P3, P1 and P2 of
-    constexpr Extended kP2 = 0x85a308d300000000p-97L;   // 32 bits so that n*P1 and n*P2 are
-    constexpr Extended kP3 = 0x98cc51701b839a25p-132L;  // exact for |n| < 2^32
-    std::int64_t n;
-    const Extended quadrants = a * kTwoOverPi;
-    __asm__("fistpll %0" : "=m"(n) : "t"(quadrants) : "st");
-    const Extended nn = static_cast<Extended>(n);
-    quadrant = static_cast<int>(n & 3);
-    return static_cast<double>(((a - nn * kP1) - nn * kP2) - nn * kP3);
-}
 
 // sin(a) from ReduceForSin's result: Taylor polynomials of degree 13 and 14, whose
 // truncation errors stay below 3e-14 on [-pi/4, pi/4].

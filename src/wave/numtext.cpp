@@ -6,12 +6,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cfloat>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
+#include <limits>
 
 namespace krusora {
 
@@ -34,29 +29,16 @@ struct DecimalDigits {
     bool negative = false;
 };
 
-// |v| scaled to 18 digits, rounded to nearest with ties to even (exactly, by the C library).
-void EighteenDigits(Extended a, std::array<char, 18>& out, std::int64_t& E)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17Le", a);
-    int n = 0;
-    const char* p = buf;
-    for (; *p != 'e' && *p != '\0'; ++p)   // the radix character is the C locale's: skip it
-        if (*p >= '0' && *p <= '9' && n < 18)
-            out[n++] = *p;
-    E = (*p == 'e' ? std::strtol(p + 1, nullptr, 10) : 0) + 1;
-}
-
 // general: n = precision; number: n = min(E + decimals, precision).
 DecimalDigits Digits(Extended v, bool general, int precision, int decimals)
 {
     DecimalDigits r;
-    const Extended a = std::fabs(v);
-    if (!(a >= LDBL_MIN))   // zero and denormals count as zero
+    const Extended a = Abs(v);
+    if (!(a >= kExtendedMin))   // zero and denormals count as zero
         return r;
     auto& D = r.digit;
     std::int64_t E = 0;
-    EighteenDigits(a, D, E);
+    EighteenDigits(a, D.data(), E);   // |v| to 18 digits, ties to even (real.h)
     if (!general && E + decimals < 0)
         return r;
     const std::int64_t n = general ? precision : std::min<std::int64_t>(E + decimals, precision);
@@ -178,7 +160,7 @@ std::string NumberText(Extended v, int precision, int decimals, const Separators
 // the same, it is written as the run-time library writes it, never as garbage digits.
 std::string NonFiniteText(Extended v)
 {
-    if (std::isnan(v))
+    if (IsNan(v))
         return "NAN";
     return v < 0 ? "-INF" : "INF";
 }
@@ -239,16 +221,6 @@ constexpr std::array<Extended, 28> kPow10 = [] {
     return p;
 }();
 
-// value = digits * 10^e10, correctly rounded by the C library. Digits only: no radix
-// character, so the locale of the C library does not matter.
-Extended ScaleDigits(const char* digits, int len, std::int64_t e10)
-{
-    char buf[Significand::kKept + 32];
-    std::memcpy(buf, digits, len);
-    std::snprintf(buf + len, sizeof buf - len, "e%lld", static_cast<long long>(e10));
-    return std::strtold(buf, nullptr);
-}
-
 } // namespace
 
 const Separators& CurrentSeparators() { return Current(); }
@@ -262,7 +234,7 @@ void SetSeparators(Separators s)
 
 std::string FloatToStr(Extended v)
 {
-    if (!std::isfinite(v))
+    if (!IsFinite(v))
         return NonFiniteText(v);
     return GeneralText(Digits(v, true, 15, 0), 15, 0, Current());
 }
@@ -275,7 +247,7 @@ std::string FloatToStrF(Extended v, FloatFormat format, int precision, int digit
 std::string FloatToStrF(Extended v, FloatFormat format, int precision, int digits,
                         const Separators& separators)
 {
-    if (!std::isfinite(v))
+    if (!IsFinite(v))
         return NonFiniteText(v);
     precision = std::clamp(precision, 1, 18);
     digits = std::clamp(digits, 0, 18);
@@ -325,8 +297,9 @@ Extended StrToFloat(std::string_view s)
     if (sig.total > 0) {
         // The digits are accumulated as one integer before scaling: that integer must fit.
         const std::int64_t intExp = sig.total - sig.len;
-        if (sig.total > LDBL_MAX_10_EXP + 1 ||
-            (sig.total > LDBL_MAX_10_EXP - 1 && std::isinf(ScaleDigits(sig.kept, sig.len, intExp))))
+        constexpr int kMaxExp10 = std::numeric_limits<Extended>::max_exponent10;   // 4932
+        if (sig.total > kMaxExp10 + 1 ||
+            (sig.total > kMaxExp10 - 1 && IsInf(ScaleDigits(sig.kept, sig.len, intExp))))
             InvalidFloat(s);
         std::int64_t e10 = intExp + exponent - k;
         if (sig.total <= 19 && e10 >= -27 && e10 <= 27) {
@@ -334,14 +307,14 @@ Extended StrToFloat(std::string_view s)
             for (int j = 0; j < sig.len; ++j)
                 u = u * 10 + static_cast<unsigned>(sig.kept[j] - '0');
             const auto a = static_cast<Extended>(u);   // exact
-            value = e10 >= 0 ? a * kPow10[e10] : a / kPow10[-e10];   // one rounding
+            value = e10 >= 0 ? a * kPow10[static_cast<std::size_t>(e10)] : a / kPow10[static_cast<std::size_t>(-e10)];   // one rounding
         } else {
             if (sig.droppedNonZero) {   // a sticky digit keeps the rounding direction right
                 sig.kept[sig.len++] = '1';
                 --e10;
             }
-            value = ScaleDigits(sig.kept, sig.len, e10);
-            if (std::isinf(value))
+            value = ScaleDigits(sig.kept, sig.len, e10);   // correctly rounded (real.h)
+            if (IsInf(value))
                 InvalidFloat(s);
         }
     }

@@ -4,7 +4,6 @@
 
 #include "errors.h"
 
-#include <cmath>
 #include <limits>
 
 namespace krusora {
@@ -17,7 +16,7 @@ std::int64_t Ceil(Extended v)
 {
     if (!(v > -kTwoTo63 - 1 && v < kTwoTo63))
         RaiseInvalidOp();
-    const Extended t = std::trunc(v);
+    const Extended t = Trunc(v);
     auto r = static_cast<std::int64_t>(t);
     if (v - t > 0) {
         // Between 2^63 - 1 and 2^63 the truncation fits but the step up to 2^63 does not.

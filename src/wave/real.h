@@ -3,28 +3,27 @@
 #pragma once
 // Checked 80-bit extended arithmetic.
 //
-// Every real of the program is `Extended`, the x87 extended type, rounded to nearest with
-// ties to even. An operation whose result overflows raises EOverflow, a division of a
+// Every real of the program is `Extended`: the x87's 80-bit extended format, rounded to
+// nearest with ties to even, computed by the unit itself where there is one and by
+// SoftExtended, with the same results bit for bit, elsewhere. An operation whose result overflows raises EOverflow, a division of a
 // non-zero value by zero raises EZeroDivide, 0/0 raises EInvalidOp, each at the step where
 // it happens. Underflow and inexact results pass silently (gradual underflow). Because the
 // operands of these functions are always finite (nothing produces an infinity or a NaN
 // without raising), a non-finite result can only be an overflow.
 
+// What the processor gives, chosen by CMake: real_x87.h (the unit's own long double) or
+// real_portable.h (SoftExtended). Either provides Extended with its operators, Abs,
+// IsFinite, IsNan, IsInf, Trunc, NearestInt64, UnitSin, ReduceForSin, the bytes of the
+// unit's format, and the decimal digits of a value and the value of decimal digits.
+#include "real_platform.h"
+
 #include <cstdint>
-#include <limits>
 
 namespace krusora {
 
-using Extended = long double;
-
-static_assert(std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::max_exponent == 16384,
-              "Krusora computes with the 80-bit x87 extended type: long double must have a "
-              "64-bit significand and a 15-bit exponent (GCC or Clang on x86-64, without "
-              "-mlong-double-64 or -mlong-double-128)");
-#if !defined(__x86_64__) && !defined(__i386__)
-#error "Krusora's sine and rounding use the x87 unit: build for x86-64 or i386"
-#endif
+// The extremes of the format: the smallest normal 2^-16382 and the largest finite value.
+inline constexpr Extended kExtendedMin = Extended(std::numeric_limits<Extended>::min());
+inline constexpr Extended kExtendedMax = Extended(std::numeric_limits<Extended>::max());
 
 [[noreturn]] void RaiseOverflow();
 [[noreturn]] void RaiseZeroDivide();
@@ -32,7 +31,7 @@ static_assert(std::numeric_limits<long double>::digits == 64 &&
 
 inline Extended Checked(Extended r)
 {
-    if (!(r - r == 0)) [[unlikely]]   // false only for an infinity (or a NaN)
+    if (!IsFinite(r)) [[unlikely]]
         RaiseOverflow();
     return r;
 }
@@ -52,31 +51,29 @@ inline Extended Div(Extended a, Extended b)
     return Checked(a / b);
 }
 
-inline constexpr Extended kTwoTo63 = 9223372036854775808.0L;
+inline constexpr Extended kTwoTo63 = Extended(std::uint64_t{1} << 63);
 
 // The nearest integer to v, ties to even (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 // Raises EInvalidOp when the rounded value does not fit in 64 signed bits.
 inline std::int64_t Round(Extended v)
 {
-    if (!(v >= -kTwoTo63 - 0.5L && v < kTwoTo63 - 0.5L)) [[unlikely]]
+    constexpr Extended kLow = -kTwoTo63 - Extended(0.5), kHigh = kTwoTo63 - Extended(0.5);
+    if (!(v >= kLow && v < kHigh)) [[unlikely]]
         RaiseInvalidOp();
-    std::int64_t r;
-    __asm__("fistpll %0" : "=m"(r) : "t"(v) : "st");   // rounds in the FPU's mode: nearest-even
-    return r;
+    return NearestInt64(v);
 }
 
 // The least integer not below v: trunc(v), plus 1 when v - trunc(v) > 0.
 // Raises EInvalidOp when that integer does not fit in 64 signed bits.
 std::int64_t Ceil(Extended v);
 
-// The sine of a in radians; 0 for |a| >= 2^63, where the x87 unit cannot reduce the argument.
+// The sine of a in radians as the x87 unit gives it; 0 for |a| >= 2^63, where the unit
+// cannot reduce the argument.
 inline Extended Sin(Extended a)
 {
     if (!(a < kTwoTo63 && a > -kTwoTo63)) [[unlikely]]
         return 0;
-    Extended r;
-    __asm__("fsin" : "=t"(r) : "0"(a));
-    return r;
+    return UnitSin(a);
 }
 
 } // namespace krusora

@@ -8,6 +8,7 @@
 #include "draw/frame.h"
 #include "draw/screens.h"
 #include "reference.h"
+#include "support/extended_steps.h"
 #include "support/separators.h"
 #include "support/test_window.h"
 #include "wave/errors.h"
@@ -282,13 +283,13 @@ TEST(Equivalence, RowsWithinAHairOfAHalfPixelRoundAsTheExactArithmetic)
         // The phase that puts column 0 of wave 1 (x = 0, t = 0) on row m + 1/2, then its
         // neighbours a few units in the last place either side.
         const Extended yHalf = S - (m + 0.5L) * 2 * S / H;
-        Extended phase = std::asin(yHalf / 3);
+        Extended phase = std::asin(static_cast<long double>(yHalf / 3));
         for (int k = 0; k < 3; ++k)
-            phase = std::nextafter(phase, -10.0L);
-        for (int ulp = -3; ulp <= 3; ++ulp, phase = std::nextafter(phase, 10.0L)) {
+            phase = test::NextDown(phase);
+        for (int ulp = -3; ulp <= 3; ++ulp, phase = test::NextUp(phase)) {
             const Extended q = Div(Mul(Sub(S, Mul(Sin(phase), 3)), H), Mul(S, 2));
-            const Extended fraction = q - std::floor(q);
-            nearHalf += std::fabs(fraction - 0.5L) < 1e-13L;
+            const Extended fraction = q - Trunc(q);   // q > 0
+            nearHalf += Abs(fraction - 0.5L) < 1e-13L;
 
             Pair p(40, H);
             FrameDrawer drawer;

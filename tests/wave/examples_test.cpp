@@ -45,9 +45,9 @@ TEST(Examples, DestructiveInterferenceLeavesNothingAnywhereAtAnyTime)
     for (int tick = 0; tick < 400; ++tick)
         for (int i = 0; i <= 500; ++i) {
             const Extended x = 50.0L * i / 500;
-            ASSERT_LT(std::fabs(Sum(e, x, tick * kTick)), 1e-12L) << "x " << static_cast<double>(x) << ", tick " << tick;
+            ASSERT_LT(Abs(Sum(e, x, tick * kTick)), 1e-12L) << "x " << static_cast<double>(x) << ", tick " << tick;
         }
-    EXPECT_GT(std::fabs(WaveValue(e.wave1, 5, 0)), 0.5L) << "each wave alone is there";
+    EXPECT_GT(Abs(WaveValue(e.wave1, 5, 0)), 0.5L) << "each wave alone is there";
 }
 
 TEST(Examples, ConstructiveInterferenceDoublesTheWave)
@@ -65,16 +65,16 @@ TEST(Examples, ConstructiveInterferenceDoublesTheWave)
 TEST(Examples, TheStandingWavesNodesStayWhereTheyAre)
 {
     const Records e(Example("Stående"));
-    const Extended wavelength = kTwoPi / std::fabs(e.wave1.WaveNum);
+    const Extended wavelength = kTwoPi / Abs(e.wave1.WaveNum);
     int nodes = 0;
     for (Extended x = wavelength / 4; x <= 50; x += wavelength / 2, ++nodes)
         for (int tick = 0; tick < 2000; ++tick)
-            ASSERT_LT(std::fabs(Sum(e, x, tick * kTick)), 1e-12L) << "node " << static_cast<double>(x) << ", tick " << tick;
+            ASSERT_LT(Abs(Sum(e, x, tick * kTick)), 1e-12L) << "node " << static_cast<double>(x) << ", tick " << tick;
     EXPECT_EQ(nodes, 5);
     for (Extended x = 0; x <= 50; x += wavelength / 2) {   // the antinodes
         Extended swing = 0;
         for (int tick = 0; tick < 40; ++tick)
-            swing = std::max(swing, std::fabs(Sum(e, x, tick * kTick)));
+            swing = std::max(swing, Abs(Sum(e, x, tick * kTick)));
         EXPECT_NEAR(static_cast<double>(swing), 2.0, 0.05) << "antinode " << static_cast<double>(x);
     }
 }
@@ -85,12 +85,12 @@ TEST(Examples, TheBeatsEnvelopeRepeatsWithTheDifferenceFrequency)
 {
     const Records e(Example("vävning"));
     const Extended f1 = e.wave1.Omega / kTwoPi, f2 = e.wave2.Omega / kTwoPi;
-    const Extended beat = 1 / std::fabs(f1 - f2);
+    const Extended beat = 1 / Abs(f1 - f2);
     const Extended carrier = 2 / (f1 + f2);
     auto envelope = [&](Extended x, Extended t) {
         Extended most = 0;
         for (int k = 0; k <= 400; ++k)
-            most = std::max(most, std::fabs(Sum(e, x, t + carrier * k / 400)));
+            most = std::max(most, Abs(Sum(e, x, t + carrier * k / 400)));
         return most;
     };
     EXPECT_NEAR(static_cast<double>(beat), 2.0, 1e-12);
@@ -114,13 +114,13 @@ TEST(Examples, DifferentWavelengthsRepeatAlongXAfterTheirOwnLength)
 {
     const Records e(Example("våglängder"));
     const Extended l1 = kTwoPi / e.wave1.WaveNum, l2 = kTwoPi / e.wave2.WaveNum;
-    EXPECT_GT(std::fabs(l1 - l2), 1);
+    EXPECT_GT(Abs(l1 - l2), 1);
     for (int i = 0; i < 50; ++i) {
         const Extended x = i * 0.7L, t = i * kTick;
         EXPECT_NEAR(static_cast<double>(WaveValue(e.wave1, x + l1, t)), static_cast<double>(WaveValue(e.wave1, x, t)), 1e-12);
         EXPECT_NEAR(static_cast<double>(WaveValue(e.wave2, x + l2, t)), static_cast<double>(WaveValue(e.wave2, x, t)), 1e-12);
     }
-    EXPECT_GT(std::fabs(WaveValue(e.wave1, 5, 0) - WaveValue(e.wave1, 5 + l2, 0)), 0.1L) << "wave 1 does not repeat after l2";
+    EXPECT_GT(Abs(WaveValue(e.wave1, 5, 0) - WaveValue(e.wave1, 5 + l2, 0)), 0.1L) << "wave 1 does not repeat after l2";
 }
 
 // The fields show what a teacher would write on the board: the period, frequency and

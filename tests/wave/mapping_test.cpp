@@ -111,8 +111,8 @@ TEST(WaveValue, FollowsTheFormulaAndIsZeroBeyondTwoToSixtyThree)
 {
     const TWave w1 = DefaultWave1();
     EXPECT_EQ(WaveValue(w1, 0, 0), 0);
-    EXPECT_NEAR(static_cast<double>(WaveValue(w1, 5, 0)), 3 * std::sin(-kTwoPi / 20 * 5), 1e-15);
-    EXPECT_NEAR(static_cast<double>(WaveValue(w1, 0, 0.45L)), 3 * std::sin(kTwoPi / 1.8 * 0.45),
+    EXPECT_NEAR(static_cast<double>(WaveValue(w1, 5, 0)), 3 * std::sin(static_cast<double>(-kTwoPi / 20 * 5)), 1e-15);
+    EXPECT_NEAR(static_cast<double>(WaveValue(w1, 0, 0.45L)), 3 * std::sin(static_cast<double>(kTwoPi / 1.8 * 0.45)),
                 1e-15);
     TWave fast = w1;
     fast.Omega = 1e19L;
@@ -126,7 +126,7 @@ TEST(WaveValue, FollowsTheFormulaAndIsZeroBeyondTwoToSixtyThree)
 TEST(Sine, MatchesTheLibrarySineWhereTheUnitReducesExactly)
 {
     for (Extended a = -10; a <= 10; a += 0.01L)
-        EXPECT_LT(std::fabs(Sin(a) - sinl(a)), 1e-18L) << static_cast<double>(a);
+        EXPECT_LT(Abs(Sin(a) - sinl(static_cast<long double>(a))), 1e-18L) << static_cast<double>(a);
     EXPECT_EQ(Sin(9.223372036854775808e18L), 0);
     EXPECT_EQ(Sin(-9.223372036854775808e18L), 0);
     EXPECT_NE(Sin(9.2e18L), 0);
@@ -205,13 +205,13 @@ TEST(ApproxSin, StaysWithinItsBoundOfTheX87SineOverItsRange)
         std::uniform_real_distribution<double> u(-1, 1);
         for (int n = 0; n < 4000; ++n) {
             const Extended a = static_cast<Extended>(u(rng)) * std::ldexp(1.0L, scale);
-            worst = std::max(worst, static_cast<double>(std::fabs(ApproxSin(a) - Sin(a))));
+            worst = std::max(worst, static_cast<double>(Abs(ApproxSin(a) - Sin(a))));
         }
     }
     // Close to multiples of pi, where the x87 reduction is weakest.
     for (std::int64_t k = 1; k < 5000000; k += 997) {
         const Extended a = static_cast<Extended>(k) * kPi;
-        worst = std::max(worst, static_cast<double>(std::fabs(ApproxSin(a) - Sin(a))));
+        worst = std::max(worst, static_cast<double>(Abs(ApproxSin(a) - Sin(a))));
     }
     EXPECT_LT(worst, kApproxSinError);
     EXPECT_EQ(ApproxSin(0), 0);

@@ -70,9 +70,9 @@ const GeneralRow kGeneral[] = {
     {"ten_to_ten", 1e10L, "10000000000"},
     {"fifteen_digit_integer", 999999999999999.0L, "999999999999999"},
     {"pi", kPi, "3.14159265358979"},
-    {"largest", LDBL_MAX, "1.18973149535723E4932"},
-    {"denormal_counts_as_zero", LDBL_MIN / 4, "0"},
-    {"smallest_normal", LDBL_MIN, "3.36210314311209E-4932"},
+    {"largest", kExtendedMax, "1.18973149535723E4932"},
+    {"denormal_counts_as_zero", kExtendedMin / 4, "0"},
+    {"smallest_normal", kExtendedMin, "3.36210314311209E-4932"},
     {"negative_one", -1, "-1"},
 };
 
@@ -294,7 +294,7 @@ TEST(RoundTrip, PiReadsBackAsItsFifteenDigitText)
 Extended RoundTo15(Extended v)
 {
     char buf[80];
-    std::snprintf(buf, sizeof buf, "%.17Le", v);
+    std::snprintf(buf, sizeof buf, "%.17Le", static_cast<long double>(v));
     std::string s(buf);
     const std::size_t e = s.find('e');
     std::string mant;
@@ -322,6 +322,8 @@ TEST(RoundTrip, RandomValuesComeBackRoundedToFifteenDigits)
 {
     SeparatorGuard guard(kPointComma);
     std::mt19937_64 rng(20261215);
+    if (std::numeric_limits<long double>::digits != 64)
+        GTEST_SKIP() << "the C library, the oracle here, has no extended type on this processor";
     std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
     std::uniform_int_distribution<int> exponent(-30, 30);
     for (int n = 0; n < 20000; ++n) {
@@ -339,12 +341,12 @@ TEST(RoundTrip, RandomValuesComeBackRoundedToFifteenDigits)
 
 TEST(NeverMinusZero, TinyNegativesWriteAsPlainZero)
 {
-    for (Extended v : {-0.0L, -LDBL_MIN / 2, -1e-20L}) {
+    for (Extended v : {Extended(-0.0L), -kExtendedMin / 2, Extended(-1e-20L)}) {
         EXPECT_EQ(FloatToStrF(v, FloatFormat::Number, 10, 3), "0.000");
         EXPECT_EQ(FloatToStrF(v, FloatFormat::Number, 3, 0), "0");
     }
     EXPECT_EQ(FloatToStr(-0.0L), "0");
-    EXPECT_EQ(FloatToStr(-LDBL_MIN / 2), "0");
+    EXPECT_EQ(FloatToStr(-kExtendedMin / 2), "0");
 }
 
 TEST(NonFinite, InfinitiesAndNaNsAreWrittenAsWordsInEveryFormat)

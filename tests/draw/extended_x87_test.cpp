@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every real is the x87's 80-bit extended type at its full 64-bit precision, rounding to
-// nearest, in the thread that draws (this one, with Qt started): Windows' runtime may set the
-// unit to 53 bits, and every number text and picture would then differ.
+// Where the x87 unit computes the reals, it must be at its full 64-bit precision, rounding
+// to nearest, in the thread that draws (this one, with Qt started): Windows' runtime may set
+// the unit to 53 bits, and every number text and picture would then differ.
 
 #include "wave/real.h"
 
