@@ -4,6 +4,7 @@
 
 #include "draw/background.h"
 #include "draw/screens.h"
+#include "draw/tahoma.h"
 #include "locale_separators.h"
 #include "system_menu.h"
 #include "timer.h"
@@ -69,6 +70,10 @@ TmainFrm::TmainFrm(QWidget* parent)
       windowMenu_(*this, [this](unsigned command) { Guarded([&] { WMSysCommand(command); }); }),
       frames_(*this, [this] { Guarded([this] { FinishFullscreen(); }); }), reader_(*this)
 {
+    // The Tahoma the pictures are drawn with is there before any control lays out a text:
+    // a field keeps the glyphs of its first layout, and drawn later in another font those
+    // come out as strokes (Windows, where the system's "Tahoma" may be any other face).
+    EnsureTahoma();
     setupUi(this);
     setObjectName(QStringLiteral("mainFrm"));
     QFont font(QStringLiteral("Tahoma"));

@@ -7,10 +7,12 @@
 
 #include "wave/soft_extended.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace krusora::test {
@@ -57,9 +59,13 @@ inline bool Same(SoftExtended soft, Unit unit)
 // How many units in the last place of the unit's sine apart the two are.
 inline double SineUlps(Unit mine, Unit unit)
 {
+    if (mine == unit)
+        return 0;
     if (unit == 0)
-        return mine == 0 ? 0 : 1e9;
-    return static_cast<double>(std::fabs(mine - unit) / std::ldexp(1.0L, std::ilogb(unit) - 63));
+        return 1e9;
+    // A denormal's last place is the smallest denormal's.
+    const Unit ulp = std::max(std::ldexp(1.0L, std::ilogb(unit) - 63), std::numeric_limits<Unit>::denorm_min());
+    return static_cast<double>(std::fabs(mine - unit) / ulp);
 }
 
 // The C library's 18 digits of a positive value ("%.17Le"), and its exponent as

@@ -13,7 +13,11 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRawFont>
 #include <QMenu>
 #include <QPushButton>
 #include <QStringList>
@@ -89,6 +93,38 @@ struct WindowsWindow : ::testing::Test {
         return true;
     }
 };
+
+// Every character of a control's text a real glyph of the font it is drawn with, and ink in
+// the control's box as the window paints it: neither missing nor drawn as boxes or strokes,
+// whatever the system offers as "Tahoma".
+TEST_F(WindowsWindow, ThePanelsLabelsAndFieldsAreDrawnInTahoma)
+{
+    const QImage shown = w.grab().toImage();
+    auto checkControl = [&](QWidget* control, QString text) {
+        SCOPED_TRACE(text.toStdString());
+        text.remove(QLatin1Char('&'));
+        EXPECT_EQ(QFontInfo(control->font()).family(), "Tahoma");
+        const QRawFont raw = QRawFont::fromFont(control->font());
+        ASSERT_TRUE(raw.isValid());
+        const QString ink = QString(text).remove(QLatin1Char(' '));
+        for (const quint32 glyph : raw.glyphIndexesForString(ink)) {
+            EXPECT_NE(glyph, 0U) << "a character without a glyph";
+            EXPECT_FALSE(raw.alphaMapForGlyph(glyph).isNull()) << "a glyph without ink";
+        }
+        const QRect box(control->mapTo(&w, QPoint(0, 0)), control->size());
+        int dark = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                dark += qGray(shown.pixel(x, y)) < 96;
+        EXPECT_GE(dark, 4 * ink.size()) << "too little ink in the box";
+    };
+    for (QLabel* label : w.findChildren<QLabel*>())
+        if (label->isVisible() && label->objectName().startsWith("Label"))
+            checkControl(label, label->text());
+    for (QLineEdit* field : w.findChildren<QLineEdit*>())
+        if (field->isVisible() && !field->text().isEmpty())
+            checkControl(field, field->text());
+}
 
 TEST_F(WindowsWindow, TheSystemMenuEndsWithOneAboutEntryAtStartAndAfterEachReturn)
 {
