@@ -94,9 +94,9 @@ struct WindowsWindow : ::testing::Test {
     }
 };
 
-// Every character of a control's text a real glyph of the font it is drawn with, and ink in
-// the control's box as the window paints it: neither missing nor drawn as boxes or strokes,
-// whatever the system offers as "Tahoma".
+// Every character of a control's text a real glyph of the shipped Tahoma, laid out in it,
+// and ink in the control's box as the window paints it: neither missing nor drawn as boxes
+// or strokes, whatever the system offers as "Tahoma".
 TEST_F(WindowsWindow, ThePanelsLabelsAndFieldsAreDrawnInTahoma)
 {
     const QImage shown = w.grab().toImage();
@@ -110,6 +110,17 @@ TEST_F(WindowsWindow, ThePanelsLabelsAndFieldsAreDrawnInTahoma)
         for (const quint32 glyph : raw.glyphIndexesForString(ink)) {
             EXPECT_NE(glyph, 0U) << "a character without a glyph";
             EXPECT_FALSE(raw.alphaMapForGlyph(glyph).isNull()) << "a glyph without ink";
+        }
+        // Laid out in the face it is drawn in: a label sized by it, a field's text the same
+        // when laid out again (a field keeps its first layout's glyphs).
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            EXPECT_EQ(label->width(), label->sizeHint().width()) << "sized by another face";
+        } else if (auto* field = qobject_cast<QLineEdit*>(control)) {
+            const QImage before = field->grab().toImage();
+            const QString kept = field->text();
+            field->setText(QString());
+            field->setText(kept);
+            EXPECT_EQ(field->grab().toImage(), before) << "drawn from another face's layout";
         }
         const QRect box(control->mapTo(&w, QPoint(0, 0)), control->size());
         int dark = 0;
