@@ -5,7 +5,7 @@
 // window's creation to its first shown picture. Run it on a display, or with
 // QT_QPA_PLATFORM=offscreen; bench/window_metrics.sh runs the real program under Xvfb, and
 // bench/program_metrics.sh both modes on a virtual screen of a given size.
-// Usage: window_metrics [SECONDS [restored|full]]
+// Usage: window_metrics [SECONDS [restored|full [light]]]   (light: the light pictures)
 
 #include "ui/mainWin.h"
 #include "ui/timer.h"
@@ -64,6 +64,8 @@ int main(int argc, char** argv)
     const auto& ui = w.Controls();
     ui.cbAutoHide->setChecked(false);   // the panel stays: the restored window keeps its size
     const bool full = argc > 2 && std::string(argv[2]) == "full";
+    const bool light = argc > 3 && std::string(argv[3]) == "light";
+    w.SetLightPictures(light);
     if (full)
         ui.btnFullscreen->click();   // full screen starts the simulation itself
     else
@@ -78,9 +80,9 @@ int main(int argc, char** argv)
         gaps.push_back(static_cast<double>(stamps[i] - stamps[i - 1]) * 1e-6);
     std::sort(gaps.begin(), gaps.end());
     auto at = [&](double q) { return gaps.empty() ? 0.0 : gaps[static_cast<std::size_t>(q * static_cast<double>(gaps.size() - 1))]; };
-    std::printf("mode=%s size=%dx%d first_picture_ms=%.1f ticks_per_s=%.1f gap_ms_p50=%.2f gap_ms_p99=%.2f gap_ms_max=%.2f "
+    std::printf("mode=%s%s size=%dx%d first_picture_ms=%.1f ticks_per_s=%.1f gap_ms_p50=%.2f gap_ms_p99=%.2f gap_ms_max=%.2f "
                 "cpu_percent=%.1f peak_rss=%s\n",
-                full ? "full" : "restored", w.width(), w.height(), firstPicture,
+                full ? "full" : "restored", light ? ",light" : "", w.width(), w.height(), firstPicture,
                 static_cast<double>(stamps.size()) / seconds, at(0.5), at(0.99), at(1.0),
                 100 * cpu / seconds, Status("VmHWM").c_str());
 }

@@ -15,6 +15,18 @@ MessageLines ErrorLines(const std::string& className, const std::string& message
             "Beskrivning: " + message};
 }
 
+MessageLines KeysLines()
+{
+    return {"Tangenter",
+            "",
+            "Alt + understruken bokstav: fältet, rutan eller knappen    Retur i ett fält: räkna om",
+            "Mellanslag, B eller punkt: starta och stoppa (i helskärm, med dold panel)",
+            "F11: helskärm och tillbaka    F5: helskärm    Esc: tillbaka",
+            "F8, F7: ett steg framåt, bakåt    F9, Page Down: nästa exempel    Page Up: föregående",
+            "Ctrl+C: kopiera bilderna    Ctrl+1, 2, 3: linjebredd    Ctrl+L: ljusa bilder",
+            "Tab, F6: panelen tillbaka    Menytangenten, Skift+F10: menyn    F1: de här tangenterna"};
+}
+
 void PaintMessage(PictureSet& pictures, const MessageLines& lines)
 {
     pictures.IM1().Surface().BrushColor = kBlack;
@@ -27,10 +39,10 @@ void PaintMessage(PictureSet& pictures, const MessageLines& lines)
     Canvas& c = im2.Surface();
     c.FontColor = kWhite;
     c.FontName = QStringLiteral("Tahoma");
-    const Coord offsets[] = {-Scaled(15), 0, Scaled(15)};
-    for (int k = 0; k < 3; ++k) {
+    const int n = static_cast<int>(lines.size());
+    for (int k = 0; k < n; ++k) {
         const int h = c.TextHeight("Text");
-        const Coord y = im2.Height() / 2 - h / 2 + offsets[k];
+        const Coord y = im2.Height() / 2 - h / 2 + Scaled(15) * (k - (n - 1) / 2);
         const int w = c.TextWidth(lines[k]);
         const Coord x = im2.Width() / 2 - w / 2;
         c.TextOut(x, y, lines[k]);

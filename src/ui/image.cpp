@@ -44,13 +44,13 @@ QAccessibleInterface* PictureAccessible(const QString& className, QObject* objec
     return new QAccessibleWidget(picture, QAccessible::Graphic);
 }
 
-// A grey pixel as the display's 32-bit one.
-constexpr QRgb Rgb(std::uint8_t grey) { return 0xFF000000u | grey * 0x010101u; }
+// A grey pixel as the display's 32-bit one, flipped to its opposite for light pictures.
+constexpr QRgb Rgb(std::uint8_t grey, std::uint8_t flip) { return 0xFF000000u | static_cast<std::uint8_t>(grey ^ flip) * 0x010101u; }
 
 // The pixels of a grey picture as the display's 32-bit ones, into the top left of `to`, which
 // grows as needed and is kept: Qt converts grey images row by row at a cost per row many
 // times the row's copy, and the changed parts of a picture are narrow.
-void ToRgb32(const QImage& grey, const QRect& pixels, QImage& to)
+void ToRgb32(const QImage& grey, const QRect& pixels, std::uint8_t flip, QImage& to)
 {
     if (to.width() < pixels.width() || to.height() < pixels.height())
         to = QImage(std::max(to.width(), pixels.width()), std::max(to.height(), pixels.height()), QImage::Format_RGB32);
@@ -69,8 +69,9 @@ void ToRgb32(const QImage& grey, const QRect& pixels, QImage& to)
 #ifdef __SSE2__
         // Sixteen at a time: each grey byte spread over the three colour bytes, alpha set.
         const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        const __m128i flips = _mm_set1_epi8(static_cast<char>(flip));
         for (; x + 16 <= pixels.width(); x += 16) {
-            const __m128i g = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+            const __m128i g = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)), flips);
             const __m128i lo = _mm_unpacklo_epi8(g, g), hi = _mm_unpackhi_epi8(g, g);
             const __m128i parts[] = {_mm_unpacklo_epi16(lo, lo), _mm_unpackhi_epi16(lo, lo),
                                      _mm_unpacklo_epi16(hi, hi), _mm_unpackhi_epi16(hi, hi)};
@@ -79,7 +80,7 @@ void ToRgb32(const QImage& grey, const QRect& pixels, QImage& to)
         }
 #endif
         for (; x < pixels.width(); ++x)
-            row[x] = Rgb(from[x]);
+            row[x] = Rgb(from[x], flip);
     }
 }
 
@@ -165,7 +166,7 @@ bool TImage::PaintChanges(QPainter& p, const QRegion& region, const Canvas& surf
         const int y = static_cast<int>(rowOf(change.offset));
         const int x = static_cast<int>(change.offset - static_cast<std::uint32_t>(y) * greyLine);
         if (within(x, inside.left(), inside.width()) && within(y, inside.top(), inside.height()))
-            reinterpret_cast<QRgb*>(bits + y * storeLine)[x] = Rgb(change.grey);
+            reinterpret_cast<QRgb*>(bits + y * storeLine)[x] = Rgb(change.grey, flip_);
     }
     // Where other controls paint, the store holds their pixels over the picture's: there the
     // picture goes in whole, for them to paint over.
@@ -188,14 +189,24 @@ void TImage::PaintWhole(QPainter& p, const QRegion& region, const Canvas* surfac
                 const QRect r(rect.left(), top, rect.width(), std::min(strip, rect.bottom() + 1 - top));
                 const QRectF source(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio);
                 const QRect pixels = source.toAlignedRect() & image.rect();
-                ToRgb32(image, pixels, rgb_);
+                ToRgb32(image, pixels, flip_, rgb_);
                 p.drawImage(QRectF(r), rgb_, source.translated(-QPointF(pixels.topLeft())));
             }
         }
         uncovered -= shown;
     }
-    for (const QRect& r : uncovered)   // an empty picture, or beyond its surface: black
-        p.fillRect(r, Qt::black);
+    for (const QRect& r : uncovered)   // an empty picture, or beyond its surface: the ground
+        p.fillRect(r, flip_ ? Qt::white : Qt::black);
+}
+
+void TImage::SetLight(bool light)
+{
+    const std::uint8_t flip = light ? 0xFF : 0;
+    if (flip == flip_)
+        return;
+    flip_ = flip;
+    paintedSerial_ = 0;   // the store holds the other greys: all of it again
+    update();
 }
 
 void TImage::paintEvent(QPaintEvent* event)

@@ -26,6 +26,10 @@ public:
     void Repaint(const QRegion& devicePixels);
     // How many paints wrote just the changed pixels into the backing store.
     int PaintsOfChanges() const { return paintsOfChanges_; }
+    // Light pictures for a bright room: every grey shown as its opposite (white ground, dark
+    // curves, a light grid); the picture itself stays as drawn.
+    void SetLight(bool light);
+    bool Light() const { return flip_ != 0; }
     int Paints() const { return paints_; }
 
 Q_SIGNALS:
@@ -66,6 +70,7 @@ private:
     int paints_ = 0;
     bool askedWhole_ = false;   // the last paint asked for a whole repaint
     QImage rgb_;   // the part being shown, converted for the display
+    std::uint8_t flip_ = 0;   // each grey shown is grey ^ flip_: 0, or 0xFF for light pictures
 };
 
 // A black bar between the pictures.

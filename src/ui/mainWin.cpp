@@ -122,7 +122,11 @@ TmainFrm::TmainFrm(QWidget* parent)
         .stepBack = Guard(&TmainFrm::StepBack),
         .nextExample = Guard(&TmainFrm::NextExample),
         .copyPictures = Guard(&TmainFrm::CopyPictures),
-        .lineWidth = [this](int width) { Guarded([&] { SetLineWidth(width); }); }});
+        .lineWidth = [this](int width) { Guarded([&] { SetLineWidth(width); }); },
+        .showKeys = Guard(&TmainFrm::ShowKeys),
+        .previousExample = Guard(&TmainFrm::PreviousExample),
+        .enterFullscreen = Guard(&TmainFrm::EnterFullscreen),
+        .toggleLight = [this] { Guarded([&] { SetLightPictures(!light_); }); }});
     MakeTools();
     UpdateKeys();
     ResolveSharedAccelerators();
@@ -160,6 +164,16 @@ void TmainFrm::About()
     PaintAbout(*pictures_);
     ShowPictures();
     Describe(AboutLines());
+}
+
+void TmainFrm::ShowKeys()
+{
+    if (Running())
+        ToggleSimPause();
+    showsWaves_ = false;
+    PaintMessage(*pictures_, KeysLines());
+    ShowPictures();
+    Describe(KeysLines());
 }
 
 void TmainFrm::WMSysCommand(unsigned command)

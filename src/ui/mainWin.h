@@ -85,7 +85,17 @@ public:
     void StepBack() { StepClock(-1); }
     void ShowExample(std::size_t index);
     void NextExample();
+    void PreviousExample();
     void CopyPictures();
+    // For a classroom: the keys and what they do as a message screen (F1, "Tangenter"),
+    // stopping the simulation as About does; light pictures for a bright room (Ctrl+L, "Ljusa
+    // bilder"), as shown and as copied, running or not; full screen from a presentation
+    // remote's F5 (its Escape leaves, its PageDown and PageUp step through the examples, its
+    // B and full stop start and stop).
+    void ShowKeys();
+    void SetLightPictures(bool light);
+    bool LightPictures() const { return light_; }
+    void EnterFullscreen();
     // The curves 1, 2 or 3 device pixels wide, for a projector (Ctrl+1, Ctrl+2, Ctrl+3); 1,
     // the design's drawing, at every start of the program. Stopped, the pictures show it at
     // once, at the clock shown.
@@ -196,6 +206,10 @@ private:
     ScreenReader reader_;
     std::unique_ptr<WindowKeys> keys_;
     std::size_t nextExample_ = 0;   // F9's next
+    std::size_t shownExample_ = 0;  // PageUp's is the one before it
+    bool anyExampleShown_ = false;
+    bool light_ = false;
+    QAction* lightAction_ = nullptr;
     bool showsWaves_ = false;       // the pictures show waves, not a message
     QActionGroup* lineWidths_ = nullptr;
     QLabel* valueTip_ = nullptr;    // the value at a clicked point, beside the pointer

@@ -49,11 +49,15 @@ void TmainFrm::MakeTools()
         lineWidths_->addAction(a);
         connect(a, &QAction::triggered, this, [this, width] { Guarded([&] { SetLineWidth(width); }); });
     }
+    lightAction_ = new QAction(QStringLiteral("L&jusa bilder\tCtrl+L"), this);
+    lightAction_->setCheckable(true);
+    connect(lightAction_, &QAction::triggered, this, [this](bool on) { Guarded([&] { SetLightPictures(on); }); });
     windowMenu_.AddTools({tool(QStringLiteral("Ett steg &framåt"), QStringLiteral("F8"), &TmainFrm::StepForward),
                           tool(QStringLiteral("Ett steg &bakåt"), QStringLiteral("F7"), &TmainFrm::StepBack),
                           examples->menuAction(),
                           tool(QStringLiteral("&Kopiera bilderna"), QStringLiteral("Ctrl+C"), &TmainFrm::CopyPictures),
-                          widths->menuAction()});
+                          widths->menuAction(), lightAction_, nullptr,
+                          tool(QStringLiteral("&Tangenter"), QStringLiteral("F1"), &TmainFrm::ShowKeys)});
     // The value at a point: a label of the window's own, over the pictures, looking as a tip.
     valueTip_ = new QLabel(this);
     valueTip_->setObjectName(QStringLiteral("valueTip"));
@@ -72,6 +76,7 @@ void TmainFrm::BindPictureTools()
 {
     HideValue();
     for (TImage* im : {IM1, IM2, IM3}) {
+        im->SetLight(light_);
         connect(im, &TImage::Clicked, this, [this, im](const QPoint& pos) { ShowValueAt(im, pos); });
         connect(im, &TImage::PointerMoved, this, [this, im](const QPoint& pos) {
             if (im == valueAt_ && (pos - valuePoint_).manhattanLength() > 3)
@@ -99,6 +104,8 @@ void TmainFrm::ShowExample(std::size_t index)
 {
     const WaveExample& example = WaveExamples()[index];
     nextExample_ = (index + 1) % WaveExamples().size();
+    shownExample_ = index;
+    anyExampleShown_ = true;
     if (Running())
         ToggleSimPause();
     // The wave of the tab shown goes into the fields; the other into its record, as the
@@ -114,6 +121,27 @@ void TmainFrm::ShowExample(std::size_t index)
 }
 
 void TmainFrm::NextExample() { ShowExample(nextExample_); }
+
+// Before any, the last one: a remote's PageUp goes round the other way.
+void TmainFrm::PreviousExample()
+{
+    const std::size_t count = WaveExamples().size();
+    ShowExample(anyExampleShown_ ? (shownExample_ + count - 1) % count : count - 1);
+}
+
+void TmainFrm::SetLightPictures(bool light)
+{
+    light_ = light;
+    lightAction_->setChecked(light);
+    for (TImage* im : {IM1, IM2, IM3})
+        im->SetLight(light);
+}
+
+void TmainFrm::EnterFullscreen()
+{
+    if (!fullScreen_)
+        ToggleFullscreen();
+}
 
 void TmainFrm::SetLineWidth(int width)
 {
@@ -182,8 +210,12 @@ QImage TmainFrm::PicturesImage()
     QPainter p(&image);
     int top = 0;
     for (const QWidget* w : parts) {
-        if (const auto* im = qobject_cast<const TImage*>(w); im && PictureOf(im == IM1 ? 1 : im == IM2 ? 2 : 3).ExistingSurface())
-            p.drawImage(0, top, PictureOf(im == IM1 ? 1 : im == IM2 ? 2 : 3).ExistingSurface()->Image());
+        if (const auto* im = qobject_cast<const TImage*>(w); im && PictureOf(im == IM1 ? 1 : im == IM2 ? 2 : 3).ExistingSurface()) {
+            QImage shown = PictureOf(im == IM1 ? 1 : im == IM2 ? 2 : 3).ExistingSurface()->Image();
+            if (light_)   // as shown: the greys flipped, the bars black as on the screen
+                shown.invertPixels();
+            p.drawImage(0, top, shown);
+        }
         top += device(w->height());
     }
     return image;

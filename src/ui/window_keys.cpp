@@ -32,6 +32,15 @@ WindowKeys::WindowKeys(QWidget& window, const Actions& actions)
     bind(QKeySequence(Qt::CTRL | Qt::Key_C), actions.copyPictures);
     for (int width = 1; width <= 3; ++width)   // a field inserts nothing for Ctrl and a digit
         bind(QKeySequence(Qt::CTRL | (Qt::Key_0 + width)), [set = actions.lineWidth, width] { set(width); });
+    bind(QKeySequence(Qt::CTRL | Qt::Key_L), actions.toggleLight);
+    bind(QKeySequence(Qt::Key_F1), actions.showKeys);
+    // A presentation remote. A field takes B and the full stop as text before any shortcut.
+    bind(QKeySequence(Qt::Key_PageDown), actions.nextExample);
+    bind(QKeySequence(Qt::Key_PageUp), actions.previousExample);
+    bind(QKeySequence(Qt::Key_F5), actions.enterFullscreen);
+    bind(QKeySequence(Qt::SHIFT | Qt::Key_F5), actions.enterFullscreen);
+    bind(QKeySequence(Qt::Key_B), actions.toggleSimulation);
+    bind(QKeySequence(Qt::Key_Period), actions.toggleSimulation);
 }
 
 void WindowKeys::Update(bool panelHidden, bool fullScreen)

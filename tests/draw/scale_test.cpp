@@ -33,19 +33,22 @@ TEST_P(Ratio, MessageLinesKeepClearOfEachOther)
     RatioGuard ratio(GetParam());
     const int w = static_cast<int>(931 * GetParam()), h = static_cast<int>(268 * GetParam());
     for (const MessageLines& lines :
-         {AboutLines(), ErrorLines("EConvertError", "'x' is not a valid floating point value")}) {
+         {AboutLines(), ErrorLines("EConvertError", "'x' is not a valid floating point value"), KeysLines()}) {
         TestWindow win(w, h);
         PaintMessage(win, lines);
         const QImage shown = win.Shot(win.im2);
         Canvas& c = win.im2.Surface();
-        const Coord offsets[] = {-Scaled(15), 0, Scaled(15)};
-        const int cell = c.TextHeight("Text");
-        for (int k = 0; k < 3; ++k) {
+        const int n = static_cast<int>(lines.size()), cell = c.TextHeight("Text");
+        for (int k = 0; k < n; ++k) {
+            if (lines[k].empty())
+                continue;
             Canvas alone(w, h);
             alone.BrushColor = kBlack;
             alone.FillRect(0, 0, w, h);
             alone.FontColor = kWhite;
-            const Coord x = w / 2 - alone.TextWidth(lines[k]) / 2, y = h / 2 - cell / 2 + offsets[k];
+            const Coord x = w / 2 - alone.TextWidth(lines[k]) / 2, y = h / 2 - cell / 2 + Scaled(15) * (k - (n - 1) / 2);
+            ASSERT_GE(y, 0) << "line " << k + 1 << " inside the picture";
+            ASSERT_LE(y + cell, h) << "line " << k + 1 << " inside the picture";
             alone.TextOut(x, y, lines[k]);
             int ink = 0;
             for (Coord row = y; row < y + cell; ++row)

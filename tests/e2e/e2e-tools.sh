@@ -58,6 +58,28 @@ xdotool mousemove 1400 250
 gone() { shot gone; ! differ before-click gone 300x80+1005+260; }
 check "and it goes when the pointer moves away" wait_for 10 gone
 
+# The classroom: light pictures, the keys on the screen, a presentation remote.
+xdotool key ctrl+l
+light() { shot light; above "$(brightness light "$im1")" 0.8; }
+check "Ctrl+L: light pictures" wait_for 10 light
+xdotool key ctrl+l
+dark() { shot dark; ! above "$(brightness dark "$im1")" 0.2; }
+check "Ctrl+L again: the dark pictures" wait_for 10 dark
+xdotool key F1
+keys() { shot keys; ! differ keys-blank keys "$im1" && differ dark keys 931x268+591+408; }
+convert -size 1920x1080 xc:black "$work/keys-blank.png"
+check "F1: the keys in the middle picture, the others black" wait_for 10 keys
+xdotool key Next
+check "PageDown starts the next example" wait_for 10 moving
+xdotool key b
+check "B stops it" wait_for 10 still
+xdotool key period
+check "the full stop starts it again" wait_for 10 moving
+xdotool key F5
+check "F5: full screen" wait_for 20 placed "1922 x 1082 at -1,-1"
+xdotool key Escape
+check "Escape: back" wait_for 20 placed "$centred"
+
 kill "$pid"; wait "$pid" 2>/dev/null || true
 pid=
 finish

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The teaching tools on the real window: a step of the clock, the examples, the value at a
-// point, the pictures onto the clipboard, and the menu of the pictures that holds them.
+// point, the pictures onto the clipboard, and the menu of the pictures that holds them; for
+// the classroom, light pictures, a presentation remote's keys and the keys on the screen.
 
 #include "draw/picture.h"
 #include "draw/screens.h"
@@ -225,8 +226,9 @@ TEST_F(ToolsTest, TheMenuOfThePicturesHoldsTheToolsAboveOm)
         captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Ett steg &framåt\tF8"), QStringLiteral("Ett steg &bakåt\tF7"),
                                      QStringLiteral("&Exempel"), QStringLiteral("&Kopiera bilderna\tCtrl+C"),
-                                     QStringLiteral("&Linjebredd"), QStringLiteral("-"), QStringLiteral("&Om"),
-                                     QStringLiteral("Stäng")}));
+                                     QStringLiteral("&Linjebredd"), QStringLiteral("L&jusa bilder\tCtrl+L"),
+                                     QStringLiteral("-"), QStringLiteral("&Tangenter\tF1"), QStringLiteral("-"),
+                                     QStringLiteral("&Om"), QStringLiteral("Stäng")}));
     QMenu* examples = win.w.WindowMenu()->actions()[2]->menu();
     ASSERT_NE(examples, nullptr);
     ASSERT_EQ(examples->actions().size(), static_cast<int>(WaveExamples().size()));
@@ -264,6 +266,128 @@ TEST_F(ToolsTest, TheLineWidthKeysRedrawTheCurvesWiderAtTheClockShown)
     widths->actions()[0]->trigger();
     EXPECT_EQ(win.w.LineWidth(), 1);
     EXPECT_EQ(win.shot(1), thin) << "width 1 is the design's drawing";
+}
+
+// What picture k shows, and its own greys as a display shows them, flipped or not.
+QImage Shown(Window& win, int k)
+{
+    return (k == 1 ? win.ui.IM1 : k == 2 ? win.ui.IM2 : win.ui.IM3)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+QImage Greys(Window& win, int k, bool flipped)
+{
+    QImage g = win.shot(k);
+    if (flipped)
+        g.invertPixels();
+    return g.convertToFormat(QImage::Format_RGB32);
+}
+
+// Light pictures show every grey as its opposite: white ground, black curves and text, the
+// grid light grey; at once when running, stopped and over a message screen, through a change
+// of window mode, and in the copy. The pictures themselves stay as the design draws them.
+TEST_F(ToolsTest, LightPicturesShowAndCopyEveryGreyFlipped)
+{
+    Window win;
+    const QImage about = Greys(win, 2, false);
+    win.key(Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(win.w.LightPictures());
+    EXPECT_EQ(Shown(win, 2), Greys(win, 2, true)) << "the About screen, dark on white";
+    EXPECT_EQ(Greys(win, 2, false), about) << "the picture itself unchanged";
+    EXPECT_EQ(Shown(win, 2).pixel(0, 0), qRgb(255, 255, 255));
+
+    win.ui.btnStartSim->click();   // running: each tick shown flipped
+    ASSERT_TRUE(QTest::qWaitFor([&] { return win.ui.CLOCK->text() != "0"; }, 3000));
+    win.ui.btnStartSim->click();
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(Shown(win, k), Greys(win, k, true)) << "picture " << k;
+    QGuiApplication::clipboard()->clear();
+    win.ui.btnStartSim->setFocus();
+    win.key(Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(copied.size(), QSize(931, 268 * 3 + 9 * 2));
+    EXPECT_EQ(copied.copy(0, 0, 931, 268), Greys(win, 1, true)) << "the copy as shown";
+    EXPECT_EQ(copied.pixel(0, 268), qRgb(0, 0, 0)) << "the bars stay black, as shown";
+
+    win.key(Qt::Key_F11);   // new pictures, still light
+    ASSERT_TRUE(win.w.FullScreen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown(win, 1) == Greys(win, 1, true); }, 3000));
+    win.key(Qt::Key_Escape);
+    ASSERT_FALSE(win.w.FullScreen());
+
+    QAction* item = nullptr;   // the menu's check item agrees, and takes it back
+    for (QAction* a : win.w.WindowMenu()->actions())
+        if (a->text().startsWith(QStringLiteral("L&jusa")))
+            item = a;
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isChecked());
+    item->trigger();
+    EXPECT_FALSE(win.w.LightPictures());
+    win.ui.btnStartSim->click();
+    win.ui.btnStartSim->click();
+    EXPECT_EQ(Shown(win, 3), Greys(win, 3, false));
+}
+
+// F1 and "Tangenter": the keys as a message screen in the middle picture, stopping a running
+// simulation as "Om" does, read out to a screen reader; the next start replaces it.
+TEST_F(ToolsTest, F1ShowsTheKeysAndTheNextStartReplacesThem)
+{
+    Window win;
+    win.ui.btnStartSim->click();
+    ASSERT_TRUE(win.w.Running());
+    win.key(Qt::Key_F1);
+    EXPECT_FALSE(win.w.Running());
+    test::TestWindow expected(931, 268);
+    PaintMessage(expected, KeysLines());
+    EXPECT_EQ(win.w.PictureOf(2).Surface().Image(), expected.im2.Surface().Image());
+    EXPECT_EQ(win.w.PictureOf(1).Surface().Image(), expected.im1.Surface().Image()) << "black";
+    EXPECT_TRUE(win.ui.IM2->accessibleDescription().startsWith(QStringLiteral("Tangenter Alt + understruken")));
+    EXPECT_TRUE(win.ui.AMP->isEnabled()) << "stopped: the fields unlocked";
+    win.ui.btnStartSim->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return win.ui.CLOCK->text() != "0"; }, 3000));
+    EXPECT_NE(win.w.PictureOf(2).Surface().Image(), expected.im2.Surface().Image());
+    EXPECT_TRUE(win.ui.IM2->accessibleDescription().isEmpty());
+}
+
+// A presentation remote: PageDown and PageUp the next and the previous example, F5 and
+// Shift+F5 full screen (Escape back), B and the full stop start and stop; in a field B and
+// the full stop are text.
+TEST_F(ToolsTest, ARemotesKeysActWhereNoFieldTakesThem)
+{
+    Window win;
+    const auto& all = WaveExamples();
+    win.ui.btnStartSim->setFocus();
+    win.key(Qt::Key_PageUp);   // before any example: the last one
+    ASSERT_TRUE(win.w.Running());
+    EXPECT_EQ(win.ui.X2->text().toStdString(), FloatToStr(all.back().x2));
+    win.key(Qt::Key_PageDown);   // round to the first
+    EXPECT_EQ(win.ui.X2->text().toStdString(), FloatToStr(all.front().x2));
+    win.key(Qt::Key_PageDown);
+    EXPECT_EQ(win.ui.X2->text().toStdString(), FloatToStr(all[1].x2));
+    win.key(Qt::Key_PageUp);
+    EXPECT_EQ(win.ui.X2->text().toStdString(), FloatToStr(all.front().x2));
+
+    win.ui.btnStartSim->setFocus();
+    win.key(Qt::Key_B);
+    EXPECT_FALSE(win.w.Running());
+    win.key(Qt::Key_Period);
+    EXPECT_TRUE(win.w.Running());
+    win.key(Qt::Key_Period);
+    ASSERT_FALSE(win.w.Running());
+
+    win.ui.AMP->setFocus();
+    win.ui.AMP->selectAll();
+    QTest::keyClicks(win.ui.AMP, QStringLiteral("1.5"));
+    win.key(Qt::Key_B);
+    EXPECT_EQ(win.ui.AMP->text(), "1.5b") << "a field takes B and the full stop as text";
+    EXPECT_FALSE(win.w.Running());
+
+    for (const auto mods : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        win.key(Qt::Key_F5, mods);
+        ASSERT_TRUE(win.w.FullScreen());
+        win.key(Qt::Key_F5, mods);
+        EXPECT_TRUE(win.w.FullScreen()) << "F5 again stays";
+        win.key(Qt::Key_Escape);
+        ASSERT_FALSE(win.w.FullScreen());
+    }
 }
 
 } // namespace
