@@ -20,7 +20,7 @@ MessageLines KeysLines()
     return {"Tangenter",
             "",
             "Alt + understruken bokstav: fältet, rutan eller knappen    Retur i ett fält: räkna om",
-            "Mellanslag, B eller punkt: starta och stoppa (i helskärm, med dold panel)",
+            "Mellanslag (i helskärm, med dold panel), B eller punkt: starta och stoppa",
             "F11: helskärm och tillbaka    F5: helskärm    Esc: tillbaka",
             "F8, F7: ett steg framåt, bakåt    F9, Page Down: nästa exempel    Page Up: föregående",
             "Ctrl+C: kopiera bilderna    Ctrl+1, 2, 3: linjebredd    Ctrl+L: ljusa bilder",
