@@ -500,6 +500,8 @@ void EighteenDigits(SoftExtended a, char* out, std::int64_t& E)
 
 SoftExtended ScaleDigits(const char* digits, int len, std::int64_t e10)
 {
+    for (; len > 0 && *digits == '0'; ++digits, --len) {   // the bounds below count significant digits
+    }
     Big num;
     for (int i = 0; i < len; ++i) {
         if (num.IsZero())

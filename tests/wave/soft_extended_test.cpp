@@ -106,6 +106,8 @@ TEST(SoftExtended, DecimalDigitsBothWays)
     EXPECT_TRUE(soft::ScaleDigits("12", 2, 4932).IsInf());
     EXPECT_EQ(Hex(soft::ScaleDigits("1", 1, -4952)), Hex(S(0)));
     EXPECT_EQ(Hex(soft::ScaleDigits("37", 2, -4952)), "0000:0000000000000001") << "the smallest denormal";
+    EXPECT_EQ(Hex(soft::ScaleDigits("0000000000075", 13, 4922)), Hex(soft::ScaleDigits("75", 2, 4922)))
+        << "leading zeros count for nothing, also near the largest value";
 }
 
 } // namespace
