@@ -8,6 +8,10 @@ set(KRUSORA_TEST_TIMEOUT 300 CACHE STRING "Time limit of one test, in seconds")
 
 function(krusora_add_test name)
   cmake_parse_arguments(T "SCALED" "" "SOURCES;LIBS" ${ARGN})
+  if(EMSCRIPTEN)
+    krusora_add_web_test(${name} ${ARGN})
+    return()
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
   krusora_strict(${name})
@@ -29,4 +33,22 @@ function(krusora_add_test name)
         TIMEOUT ${KRUSORA_TEST_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=/tmp/krusora-test-runtime;LC_ALL=C.UTF-8")
   endif()
+endfunction()
+
+# The browser: a suite that draws is a page of its own, run in Chromium on Qt's wasm platform;
+# one without Qt runs under Node.js. Each is one CTest test (the browser lists no tests ahead).
+function(krusora_add_web_test name)
+  cmake_parse_arguments(T "SCALED" "" "SOURCES;LIBS" ${ARGN})
+  if(krusora_draw IN_LIST T_LIBS OR krusora_ui IN_LIST T_LIBS)
+    qt_add_executable(${name} ${T_SOURCES})
+    add_test(NAME ${name} COMMAND ${KRUSORA_NODE} ${KRUSORA_WEB_RUNNER} suite $<TARGET_FILE_DIR:${name}> ${name})
+  else()
+    add_executable(${name} ${T_SOURCES})
+    target_link_options(${name} PRIVATE "SHELL:-s ENVIRONMENT=node" "SHELL:-s ALLOW_MEMORY_GROWTH=1")
+    # Node.js 20's fetch cannot read a file path, which this emscripten's loader tries first.
+    add_test(NAME ${name} COMMAND ${KRUSORA_NODE} --no-experimental-fetch $<TARGET_FILE:${name}>)
+  endif()
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
+  krusora_strict(${name})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${KRUSORA_TEST_TIMEOUT} ENVIRONMENT "KRUSORA_NPM=${KRUSORA_NPM}")
 endfunction()

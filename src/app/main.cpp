@@ -5,6 +5,7 @@
 #include "draw/scale.h"
 #include "identity.h"
 #include "platform.h"
+#include "ui/host_page.h"
 #include "ui/locale_separators.h"
 #include "ui/mainWin.h"
 #include "ui/qttexts.h"
@@ -33,6 +34,10 @@ int main(int argc, char** argv)
     const QRect desktop = app.primaryScreen()->virtualGeometry();
     mainFrm.move(desktop.x() + desktop.width() / 2 - mainFrm.width() / 2,
                  desktop.y() + desktop.height() / 2 - mainFrm.height() / 2);
-    mainFrm.show();
+    mainFrm.showNormal();   // not show(): Qt's wasm platform shows every window full screen
+    // In a browser the program stays loaded once closed ("Stäng"): the page says it is closed
+    // and offers a new start. Qt for WebAssembly does not come back from ending its event loop.
+    app.setQuitOnLastWindowClosed(!krusora::page::InBrowser());
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, [] { krusora::page::Closed(); });
     return app.exec();
 }

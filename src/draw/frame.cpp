@@ -126,8 +126,8 @@ void FrameDrawer::SumCurve(TickInputs& in, const TWave& w1, const TWave& w2, boo
     const std::size_t known = places_.Update(in, width);
     const Extended t = in.T();
     const TWave* waves[] = {&w1, &w2};
-    for (std::int64_t i = 0; i <= width; ++i) {
-        const Extended x = places_.At(in, static_cast<std::size_t>(i), known);
+    for (std::size_t i = 0; i <= static_cast<std::size_t>(width); ++i) {
+        const Extended x = places_.At(in, i, known);
         if (rows_.Quick()) {
             const Extended args[] = {WaveArgument(w1, t, PlaceKx(w1, x)), WaveArgument(w2, t, PlaceKx(w2, x))};
             const double sines[] = {QuickSine(args[0]), QuickSine(args[1])};

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "full_screen.h"
 
+#include "host_page.h"
 #include "panel_hider.h"
 
 #include <QGuiApplication>
@@ -13,19 +14,31 @@ namespace krusora {
 
 FullScreenSwitch::FullScreenSwitch(QWidget& window, std::function<void()> arrived)
     : window_(window), arrived_(std::move(arrived)),
-      placesWindows_(!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+      placesWindows_(!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !page::InBrowser())
 {
     wait_ = new QTimer(&window);
     wait_->setSingleShot(true);
     wait_->setInterval(3000);
     QObject::connect(wait_, &QTimer::timeout, wait_, [this] { Arrive(); });
+    if (page::InBrowser()) {
+        // The page is the screen: a restored window stays in its middle as the browser's
+        // window is resized.
+        QObject::connect(QGuiApplication::primaryScreen(), &QScreen::geometryChanged, &window, [this] {
+            if (!window_.isFullScreen())
+                Centre();
+        });
+    }
 }
 
 void FullScreenSwitch::ApplyRestoredFrame(QWidget& window)
 {
     // A fixed dialog frame: caption, window menu and close box, no minimise or maximise; on
-    // Windows the thin frame of a dialog that cannot be resized (X11 ignores the hint).
-    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // Windows the thin frame of a dialog that cannot be resized (X11 ignores the hint). In a
+    // browser the page is the frame: the tab carries the caption and closes it.
+    if (page::InBrowser())
+        window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    else
+        window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window.setFixedSize(1126, 838);
 }
@@ -36,7 +49,9 @@ void FullScreenSwitch::Enter()
     window_.setMinimumSize(0, 0);
     window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (!placesWindows_) {
-        // The compositor sizes a full-screen window to its output, over its own panels.
+        // The compositor sizes a full-screen window to its output, over its own panels. In a
+        // browser the page fills the screen first, and the window then the page.
+        page::EnterFullScreen();
         awaiting_ = true;
         wait_->start();
         window_.showFullScreen();
@@ -69,6 +84,7 @@ void FullScreenSwitch::Cancel()
 
 void FullScreenSwitch::Restore()
 {
+    page::LeaveFullScreen();
     if (placesWindows_) {
         ApplyRestoredFrame(window_);
         window_.show();
@@ -79,6 +95,11 @@ void FullScreenSwitch::Restore()
     window_.raise();
     window_.activateWindow();
     PanelHiding::ReclaimKeyboard(window_);
+    Centre();
+}
+
+void FullScreenSwitch::Centre()
+{
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect frame = window_.frameGeometry();
     window_.move(screen.x() + screen.width() / 2 - frame.width() / 2,

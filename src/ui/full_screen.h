@@ -6,7 +6,8 @@
 // window (X11, Windows): a borderless window on top, one pixel larger than the screen on every
 // side. Where it does not (Wayland): the compositor's full-screen window, which has its size
 // only once the compositor answers; should it never answer, the window goes on at the size it
-// has after three seconds.
+// has after three seconds. In a browser as on Wayland, with the browser's own full screen
+// around the page.
 
 #include <functional>
 
@@ -37,6 +38,8 @@ public:
     static void ApplyRestoredFrame(QWidget& window);
 
 private:
+    void Centre();
+
     QWidget& window_;
     std::function<void()> arrived_;
     bool placesWindows_ = true;

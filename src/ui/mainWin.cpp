@@ -5,6 +5,7 @@
 #include "draw/background.h"
 #include "draw/screens.h"
 #include "draw/tahoma.h"
+#include "host_page.h"
 #include "locale_separators.h"
 #include "system_menu.h"
 #include "timer.h"
@@ -109,11 +110,15 @@ TmainFrm::TmainFrm(QWidget* parent)
     for (QLineEdit* e : {TIME, FREQ, OMEGA, LAMBDA, INVLAMBDA, WAVENUM})
         e->installEventFilter(this);
 
+    const auto restore = [this] {
+        if (btnRestore->isVisible() && btnRestore->isEnabled())
+            btnRestore->click();
+    };
+    // The browser's own Escape (or gesture) that leaves its full screen restores the window as
+    // "Återställ" does.
+    page::OnFullScreenLeft(restore);
     keys_ = std::make_unique<WindowKeys>(*this, WindowKeys::Actions{
-        .restore = [this] {
-            if (btnRestore->isVisible() && btnRestore->isEnabled())
-                btnRestore->click();
-        },
+        .restore = restore,
         .toggleFullscreen = Guard(&TmainFrm::ToggleFullscreen),
         .toggleSimulation = Guard(&TmainFrm::ToggleSimPause),
         .showPanel = Guard(&TmainFrm::ShowPanel),
@@ -184,8 +189,11 @@ void TmainFrm::WMSysCommand(unsigned command)
         About();
         return;
     }
-    if (command == cmdClose)
+    if (command == cmdClose) {
+        if (Running())   // where the program outlives its window (a web page): no more ticks
+            ToggleSimPause();
         close();
+    }
 }
 
 void TmainFrm::ApplicationEvents1Exception(const std::string& className, const std::string& message)

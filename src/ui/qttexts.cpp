@@ -11,9 +11,12 @@ namespace krusora {
 
 bool InstallSwedishQtTexts(QCoreApplication& app)
 {
+    // Qt's own where it has them, else the copy built into the program (a web page has no
+    // files of Qt's).
     auto* qt = new QTranslator(&app);
-    if (!qt->load(QLocale(QLocale::Swedish, QLocale::Sweden), QStringLiteral("qt"), QStringLiteral("_"),
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
+    if (!qt->load(swedish, QStringLiteral("qt"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        !qt->load(swedish, QStringLiteral("qt"), QStringLiteral("_"), QStringLiteral(":/krusora/translations"))) {
         delete qt;
         return false;
     }

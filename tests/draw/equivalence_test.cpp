@@ -202,14 +202,15 @@ TEST(Equivalence, FastTicksGiveThePixelsOfTheStraightforwardComposition)
                 p.Both([&](TestWindow& win) { win.SetChecked(Check::cbSUPER, v); });
             }
             if (chance(0.1)) {   // a new space interval: the column places change
-                const auto [left, right] = pick(ranges);
+                const auto range = pick(ranges);   // (clang 14 captures no structured binding)
                 p.Both([&](TestWindow& win) {
-                    win.Put(Field::X1, left);
-                    win.Put(Field::X2, right);
+                    win.Put(Field::X1, range.first);
+                    win.Put(Field::X2, range.second);
                 });
             }
             if (chance(0.05)) {   // a mode switch: new pictures of another size
-                const auto [nw, nh] = pick(sizes);
+                const auto size = pick(sizes);
+                const int nw = size.first, nh = size.second;
                 p.Both([&](TestWindow& win) {
                     win.width = nw;
                     win.height = nh;

@@ -95,7 +95,7 @@ void ReferenceTick(FormFields& f, PictureSet& pictures, const TWave& w1, const T
                 }
                 previous = r;
                 if (super() && other.Show)
-                    sampleBuf[i] = add ? Add(sampleBuf[i], y) : y;
+                    sampleBuf[static_cast<std::size_t>(i)] = add ? Add(sampleBuf[static_cast<std::size_t>(i)], y) : y;
             }
             if (lineWidth > 1)
                 ReferenceWideLines(frame, rows, lineWidth);
@@ -133,7 +133,7 @@ void ReferenceTick(FormFields& f, PictureSet& pictures, const TWave& w1, const T
         for (std::int64_t i = 0; i <= pictures.IM3().Width(); ++i) {
             Extended v;
             if (buffered) {
-                v = sampleBuf[i];
+                v = sampleBuf[static_cast<std::size_t>(i)];
             } else {
                 const Extended y1 = WaveValue(w1, Lx(f, i), t());
                 const Extended y2 = WaveValue(w2, Lx(f, i), t());
@@ -161,7 +161,7 @@ void ReferenceTick(FormFields& f, PictureSet& pictures, const TWave& w1, const T
             if (buffered) {
                 c = sx(x);
                 if (c >= 0 && c < sampled) {
-                    v = sampleBuf[c];
+                    v = sampleBuf[static_cast<std::size_t>(c)];
                 } else {
                     const Extended y1 = exact(w1, x);
                     const Extended y2 = exact(w2, x);

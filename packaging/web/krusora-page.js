@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Starts Krusora in the page: a clear message where the browser cannot run it, while it
+// loads, and when it has closed or stopped; offline use once loaded (service-worker.js).
+'use strict';
+(function () {
+  const screen = document.getElementById('screen');
+  const notice = document.getElementById('notice');
+  const text = document.getElementById('notice-text');
+  const action = document.getElementById('notice-action');
+
+  function tell(message, canRestart) {
+    text.textContent = message;
+    action.hidden = !canRestart;
+    notice.hidden = false;
+    screen.hidden = true;
+  }
+
+  const hasWebAssembly = typeof WebAssembly === 'object' && typeof WebAssembly.instantiate === 'function';
+  const hasWebGL = (function () {
+    try {
+      const probe = document.createElement('canvas');
+      return !!(probe.getContext('webgl2') || probe.getContext('webgl'));
+    } catch (e) {
+      return false;
+    }
+  })();
+  if (!hasWebAssembly) {
+    tell('Krusora behöver en webbläsare med WebAssembly. Öppna sidan i en aktuell Chrome, Edge, Firefox eller Safari.', false);
+    return;
+  }
+  if (!hasWebGL) {
+    tell('Krusora ritar med WebGL, som saknas eller är avstängt i den här webbläsaren. Slå på maskinvaruacceleration i webbläsarens inställningar, eller öppna sidan i en annan webbläsare.', false);
+    return;
+  }
+
+  const loading = { Downloading: 'Krusora hämtas …', Compiling: 'Krusora förbereds …', Running: 'Krusora startar …' };
+  window.qtLoader = QtLoader({
+    canvasElements: [screen],
+    showLoader: function (status) { tell(loading[status] || 'Krusora startar …', false); },
+    showCanvas: function () {
+      notice.hidden = true;
+      screen.hidden = false;
+      screen.focus();
+    },
+    showError: function (errorText) {
+      tell('Krusora kunde inte starta: ' + errorText, true);
+    },
+    showExit: function () {
+      tell('Krusora stannade oväntat' + (qtLoader.exitText ? ': ' + qtLoader.exitText : '.'), true);
+    },
+  });
+  // "Stäng": a window the browser lets a page close (an installed app's, one a script opened)
+  // closes; a tab stays, saying so.
+  window.addEventListener('krusora-closed', function () {
+    window.close();
+    tell('Krusora är stängd.', true);
+  });
+  qtLoader.loadEmscriptenModule('krusora');
+
+  // The page can be installed as an app and keeps working offline once it has loaded.
+  if ('serviceWorker' in navigator && location.protocol !== 'file:')
+    navigator.serviceWorker.register('service-worker.js').catch(function () {});
+})();

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The web page around the program in a browser (host_page_web.cpp). A desktop program has none
+// (host_page_other.cpp): there every call does nothing and says so.
+
+#include <functional>
+
+namespace krusora::page {
+
+// Whether the program runs in a web page.
+bool InBrowser();
+
+// The browser's own full screen for the page. Browsers grant it only while a key or a click
+// is being handled, so it is asked for at once, not later; false where it cannot be.
+bool EnterFullScreen();
+// Leaves the browser's full screen, where the page has it.
+void LeaveFullScreen();
+// `left` runs whenever the browser leaves its full screen by itself: its own Escape, a gesture,
+// its menu.
+void OnFullScreenLeft(std::function<void()> left);
+
+// The program has ended ("Stäng"): the page closes where the browser lets it, else says so.
+void Closed();
+
+} // namespace krusora::page

@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser: the Fullscreen API for the whole page (Qt's wasm platform only fills its canvas),
+// with Safari's prefixed names where the standard ones are missing.
+#include "host_page.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <utility>
+
+namespace {
+
+EM_JS(int, krusora_enter_full_screen, (), {
+    const root = document.documentElement;
+    const request = root.requestFullscreen || root.webkitRequestFullscreen;
+    if (!request || !(document.fullscreenEnabled || document.webkitFullscreenEnabled))
+        return 0;
+    // A refusal (no key or click being handled, a frame without permission) leaves the page as
+    // it is: the window still fills the page.
+    const asked = request.call(root, { navigationUI: 'hide' });
+    if (asked && asked.catch)
+        asked.catch(function() {});
+    return 1;
+});
+
+EM_JS(void, krusora_leave_full_screen, (), {
+    const shown = document.fullscreenElement || document.webkitFullscreenElement;
+    const exit = document.exitFullscreen || document.webkitExitFullscreen;
+    if (shown && exit) {
+        const left = exit.call(document);
+        if (left && left.catch)
+            left.catch(function() {});
+    }
+});
+
+// The page (krusora-page.js) listens for it: a Qt program that ends keeps its canvas blank.
+EM_JS(void, krusora_closed, (), { window.dispatchEvent(new Event('krusora-closed')); });
+
+std::function<void()>& LeftHandler()
+{
+    static std::function<void()> left;
+    return left;
+}
+
+EM_BOOL FullScreenChanged(int, const EmscriptenFullscreenChangeEvent* change, void*)
+{
+    if (!change->isFullscreen && LeftHandler())
+        LeftHandler()();
+    return EM_FALSE;
+}
+
+} // namespace
+
+namespace krusora::page {
+
+bool InBrowser() { return true; }
+
+bool EnterFullScreen() { return krusora_enter_full_screen() != 0; }
+
+void LeaveFullScreen() { krusora_leave_full_screen(); }
+
+void Closed() { krusora_closed(); }
+
+void OnFullScreenLeft(std::function<void()> left)
+{
+    LeftHandler() = std::move(left);
+    emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, FullScreenChanged);
+}
+
+} // namespace krusora::page

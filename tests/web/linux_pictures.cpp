@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pictures as the Linux program shows them, for the browser's test to compare the page
+// with, pixel for pixel (page.test.mjs):
+//   linux_pictures about|error OUT.png
+// writes the window's pictures with the bars between them (IM1's top left to IM3's bottom
+// right) as shown at start (about) or after "x" as the amplitude and Start (error), and prints
+// where they lie in the window: "x y width height".
+
+#include "ui/mainWin.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3 || (std::strcmp(argv[1], "about") != 0 && std::strcmp(argv[1], "error") != 0)) {
+        std::fprintf(stderr, "usage: linux_pictures about|error OUT.png\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    krusora::TmainFrm window;
+    window.show();
+    const Ui::mainFrm& ui = window.Controls();
+    if (std::strcmp(argv[1], "error") == 0) {
+        ui.AMP->setText(QStringLiteral("x"));
+        ui.btnStartSim->click();
+    }
+    const QRect pictures(ui.IM1->mapTo(&window, QPoint(0, 0)), ui.IM3->mapTo(&window, QPoint(ui.IM3->width(), ui.IM3->height())) - QPoint(1, 1));
+    if (!window.grab(pictures).toImage().save(QString::fromLocal8Bit(argv[2]), "PNG"))
+        return 1;
+    std::printf("%d %d %d %d\n", pictures.x(), pictures.y(), pictures.width(), pictures.height());
+    return 0;
+}
