@@ -3,7 +3,7 @@
 // The page in Debian's headless Chromium, measured (bench/web_metrics.sh runs it):
 //   - the download: every file the page loads, its size and gzip -9 size;
 //   - the first picture: from the start of the navigation (empty cache) to the About screen;
-//   - the simulation started with Alt+E for 10 s, restored at 1126 x 838 and in full screen at
+//   - the simulation started with Alt+E for 10 s (Alt+U stops it), restored at 1126 x 838 and in full screen at
 //     1920 x 1080: ticks per second (the clock's advance over the clock step) and the
 //     browser's CPU (all its processes).
 // node bench/web_metrics.mjs SITE_FOLDER [SECONDS]
@@ -18,24 +18,38 @@ const browser = await launch();
 const hz = 100;   // the kernel's clock ticks in /proc (getconf CLK_TCK)
 const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// CPU seconds of the browser: its process and every process under it.
+// CPU seconds of the browser's processes by kind (the page's renderer, the GPU process where
+// SwiftShader draws WebGL in software, the rest): every process under this Node.js but itself.
 function browserCpu() {
-  const root = browser.process ? browser.process().pid : null;
   const stats = fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d)).map((pid) => {
     try {
       const fields = fs.readFileSync(`/proc/${pid}/stat`, 'utf8').replace(/^.*\) /, '').split(' ');
-      return { pid: Number(pid), ppid: Number(fields[1]), cpu: Number(fields[11]) + Number(fields[12]) };
+      const type = /--type=([a-z-]+)/.exec(fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8'));
+      return { pid: Number(pid), ppid: Number(fields[1]), cpu: Number(fields[11]) + Number(fields[12]),
+               kind: type ? type[1] : 'browser' };
     } catch {
       return null;
     }
   }).filter(Boolean);
-  const inTree = new Set([root]);
+  const inTree = new Set([process.pid]);
   for (let grown = true; grown;) {
     grown = false;
     for (const s of stats)
       if (!inTree.has(s.pid) && inTree.has(s.ppid)) { inTree.add(s.pid); grown = true; }
   }
-  return stats.filter((s) => inTree.has(s.pid)).reduce((sum, s) => sum + s.cpu, 0) / hz;
+  inTree.delete(process.pid);
+  const byKind = {};
+  for (const s of stats.filter((s) => inTree.has(s.pid)))
+    byKind[s.kind] = (byKind[s.kind] || 0) + s.cpu / hz;
+  return byKind;
+}
+
+// The CPU between two readings, in per cent of one core over `seconds`.
+function cpuPercent(before, after, seconds) {
+  const kinds = Object.keys(after);
+  const total = kinds.reduce((sum, k) => sum + after[k] - (before[k] || 0), 0);
+  const parts = kinds.map((k) => `${k} ${(100 * (after[k] - (before[k] || 0)) / seconds).toFixed(0)}`).join(', ');
+  return `${(100 * total / seconds).toFixed(0)} % of one core (${parts})`;
 }
 
 async function open(viewport) {
@@ -49,31 +63,37 @@ async function open(viewport) {
   return page;
 }
 
+// The clock field's text (Alt+K, Ctrl+A, Ctrl+C), tried again until the browser's clipboard
+// has it.
 async function clock(page) {
-  await page.evaluate(() => navigator.clipboard.writeText('-'));
-  await page.keyboard.press('Alt+k');
-  await page.keyboard.press('Control+a');
-  await page.keyboard.press('Control+c');
   for (let k = 0; k < 100; ++k) {
+    await page.evaluate(() => navigator.clipboard.writeText('-'));
+    for (const key of ['Alt+k', 'Control+a', 'Control+c'])
+      await page.keyboard.press(key);
     const text = await page.evaluate(() => navigator.clipboard.readText());
-    if (text !== '-')
+    if (/^[0-9]/.test(text))
       return Number(text.replace(/,/g, ''));
     await wait(50);
   }
   throw new Error('the clock could not be read');
 }
 
+// The panel stays (Alt+M: "Dölj panelen auto&matiskt" off), so that Alt+U reaches its button.
+async function keepPanel(page) {
+  await page.keyboard.press('Alt+m');
+}
+
 async function run(page, label) {
-  await page.keyboard.press('Escape');   // no field keeps Alt+K's selection
+  await keepPanel(page);
   const cpu0 = browserCpu();
   const t0 = Date.now();
   await page.keyboard.press('Alt+e');
   await wait(Number(seconds) * 1000);
-  await page.keyboard.press('Alt+e');
+  await page.keyboard.press('Alt+u');   // "Avbryt sim&ulering"
   const elapsed = (Date.now() - t0) / 1000;
-  const cpu = browserCpu() - cpu0;
+  const cpu = cpuPercent(cpu0, browserCpu(), elapsed);
   const ticks = (await clock(page)) / 0.05;   // the update interval's 50 ms a tick
-  console.log(`${label}: ${(ticks / elapsed).toFixed(1)} ticks/s, browser CPU ${(100 * cpu / elapsed).toFixed(0)} % of one core`);
+  console.log(`${label}: ${(ticks / elapsed).toFixed(1)} ticks/s, browser CPU ${cpu}`);
 }
 
 // The download and the first picture, with an empty cache.
@@ -116,21 +136,22 @@ async function run(page, label) {
 }
 {
   // Full screen starts the simulation from the clock's 0; leaving it stops and starts it
-  // again, and Alt+E stops it at once, to read the clock in the restored window.
+  // again, and Alt+U ("Avbryt sim&ulering") stops it at once, to read the clock in the restored window.
   const page = await open({ width: 1920, height: 1080 });
   await page.waitForFunction(() => window.qtLoader && qtLoader.status === 'Running');
   await wait(2000);
+  await keepPanel(page);
   const cpu0 = browserCpu();
   const t0 = Date.now();
   await page.keyboard.press('F11');
   await page.waitForFunction(() => document.fullscreenElement !== null);
   await wait(Number(seconds) * 1000);
   await page.keyboard.press('F11');
-  await page.keyboard.press('Alt+e');
+  await page.keyboard.press('Alt+u');
   const elapsed = (Date.now() - t0) / 1000;
-  const cpu = browserCpu() - cpu0;
+  const cpu = cpuPercent(cpu0, browserCpu(), elapsed);
   const ticks = (await clock(page)) / 0.05;
-  console.log(`full screen 1920 x 1080: ${(ticks / elapsed).toFixed(1)} ticks/s, browser CPU ${(100 * cpu / elapsed).toFixed(0)} % of one core`);
+  console.log(`full screen 1920 x 1080: ${(ticks / elapsed).toFixed(1)} ticks/s, browser CPU ${cpu}`);
   await page.context().close();
 }
 await browser.close();

@@ -22,3 +22,6 @@ endforeach()
 find_program(KRUSORA_NODE node REQUIRED)
 set(KRUSORA_WEB_RUNNER ${CMAKE_SOURCE_DIR}/tests/web/run-page.mjs)
 set(KRUSORA_NPM ${CMAKE_BINARY_DIR}/npm)   # playwright-core, installed there by scripts/web-test
+
+# The download is most of a first visit: the program's link optimises for size.
+add_link_options($<$<CONFIG:Release>:-Os>)

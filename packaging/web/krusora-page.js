@@ -16,21 +16,8 @@
     screen.hidden = true;
   }
 
-  const hasWebAssembly = typeof WebAssembly === 'object' && typeof WebAssembly.instantiate === 'function';
-  const hasWebGL = (function () {
-    try {
-      const probe = document.createElement('canvas');
-      return !!(probe.getContext('webgl2') || probe.getContext('webgl'));
-    } catch (e) {
-      return false;
-    }
-  })();
-  if (!hasWebAssembly) {
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
     tell('Krusora behöver en webbläsare med WebAssembly. Öppna sidan i en aktuell Chrome, Edge, Firefox eller Safari.', false);
-    return;
-  }
-  if (!hasWebGL) {
-    tell('Krusora ritar med WebGL, som saknas eller är avstängt i den här webbläsaren. Slå på maskinvaruacceleration i webbläsarens inställningar, eller öppna sidan i en annan webbläsare.', false);
     return;
   }
 
@@ -56,6 +43,11 @@
     window.close();
     tell('Krusora är stängd.', true);
   });
+  // Qt's loader has looked for WebGL already: its own answer, rather than one more look.
+  if (!qtLoader.webGLSupported) {
+    tell('Krusora ritar med WebGL, som saknas eller är avstängt i den här webbläsaren. Slå på maskinvaruacceleration i webbläsarens inställningar, eller öppna sidan i en annan webbläsare.', false);
+    return;
+  }
   qtLoader.loadEmscriptenModule('krusora');
 
   // The page can be installed as an app and keeps working offline once it has loaded.

@@ -24,6 +24,7 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("se.krusora.krusora"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/krusora/krusora-32.png")));
 
+    krusora::PrepareApplication();
     krusora::InstallSwedishQtTexts(app);
     krusora::SetSeparators(krusora::LocaleSeparators());
     // Pictures are drawn in device pixels: the 8-point font grows with the display.

@@ -7,4 +7,6 @@ namespace krusora {
 
 void PreparePlatform() {}
 
+void PrepareApplication() {}
+
 } // namespace krusora

@@ -1,11 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The browser. On a Mac or an iPad, Option with a letter types a character (Option+E a dead
+// The browser. The menus in the panel's Tahoma. On a Mac or an iPad, Option with a letter types a character (Option+E a dead
 // acute, Option+S "ß"), and a web page's access keys are Control+Option with the letter: both
 // reach the program as Alt with the letter of the key pressed, so that the side panel's
 // accelerators work as on the desktop. Elsewhere Alt+letter arrives as it is, and AltGr (which
 // the browser reports as Control+Alt) keeps typing its characters.
 #include "platform.h"
+
+#include "draw/tahoma.h"
+
+#include <QApplication>
+#include <QFont>
 
 #include <emscripten/emscripten.h>
 
@@ -44,5 +49,15 @@ EM_JS(void, krusora_apple_accelerators, (), {
 namespace krusora {
 
 void PreparePlatform() { krusora_apple_accelerators(); }
+
+// The menus and tool tips in the side panel's face and size: Qt's default for a web page is a
+// 14-point DejaVu, large beside the panel.
+void PrepareApplication()
+{
+    EnsureTahoma();
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+}
 
 } // namespace krusora

@@ -15,4 +15,6 @@ void PreparePlatform()
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("windows:fontengine=freetype"));
 }
 
+void PrepareApplication() {}
+
 } // namespace krusora

@@ -46,11 +46,19 @@ export function serve(folder, extra = {}) {
 
 // Chromium as installed by Debian. WebGL headless only through SwiftShader; no network of its
 // own beyond the loopback (this machine's network is closed).
-export async function launch() {
-  return chromium.launch({
-    executablePath: process.env.KRUSORA_CHROMIUM || '/usr/bin/chromium',
-    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+const options = {
+  executablePath: process.env.KRUSORA_CHROMIUM || '/usr/bin/chromium',
+  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
            '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-           '--disable-sync', '--disable-features=Translate,MediaRouter'],
-  });
+         '--disable-sync', '--disable-features=Translate,MediaRouter'],
+};
+
+export function launch() {
+  return chromium.launch(options);
+}
+
+// A browser with a profile of its own in `folder` (not incognito, as an installed app needs),
+// as one context: { context }.
+export function launchWithProfile(folder, contextOptions) {
+  return chromium.launchPersistentContext(folder, { ...options, ...contextOptions });
 }

@@ -11,7 +11,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { serve, launch } from './browser.mjs';
+import { serve, launch, launchWithProfile } from './browser.mjs';
 
 const site = process.env.KRUSORA_SITE;
 const linuxPictures = process.env.KRUSORA_LINUX_PICTURES;
@@ -120,14 +120,18 @@ async function moves(page) {
   await until('the pictures move', async () => (await differing(page, first, await pictures(page))) > 0);
 }
 
-// The clock field's text, through the browser's clipboard (Alt+K selects it).
+// The clock field's text, through the browser's clipboard: Alt+K gives the field the keyboard,
+// Ctrl+A and Ctrl+C copy it. Repeated until the text arrives: the browser's clipboard is
+// asynchronous.
 async function clockText(page) {
-  await page.evaluate(() => navigator.clipboard.writeText('-'));
-  await page.keyboard.press('Alt+k');
-  await page.keyboard.press('Control+a');
-  await page.keyboard.press('Control+c');
-  let text = '-';
-  await until('the clock copied', async () => (text = await page.evaluate(() => navigator.clipboard.readText())) !== '-');
+  let text = '';
+  await until('the clock copied', async () => {
+    await page.evaluate(() => navigator.clipboard.writeText('-'));
+    for (const key of ['Alt+k', 'Control+a', 'Control+c'])
+      await page.keyboard.press(key);
+    text = await page.evaluate(() => navigator.clipboard.readText());
+    return /^[0-9]/.test(text) || text;
+  });
   return text;
 }
 
@@ -238,4 +242,28 @@ test('"Stäng" in the window menu ends the program and the page says so', { time
   await page.waitForSelector('#notice-text:has-text("Krusora är stängd.")', { timeout: deadline });
   assert.equal(await page.isVisible('button:has-text("Starta igen")'), true);
   await page.context().close();
+});
+
+test('once loaded, the page starts offline and a browser can install it as an app', { timeout: 300_000 }, async () => {
+  // A profile of its own: a browser installs no app from an incognito window.
+  const context = await launchWithProfile(fs.mkdtempSync(path.join(os.tmpdir(), 'krusora-profile-')),
+                                          { viewport, locale: 'sv-SE', deviceScaleFactor: 1 });
+  const page = context.pages()[0] || await context.newPage();
+  await page.goto(server.url);
+  await showsExactly(page, 'about');
+  // The service worker has kept every file of the page.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await until('the page kept for offline use', async () => page.evaluate(async () => {
+    const names = await caches.keys();
+    const kept = names.length ? await (await caches.open(names[0])).keys() : [];
+    return kept.some((r) => r.url.endsWith('/krusora.wasm')) || names;
+  }));
+  const cdp = await context.newCDPSession(page);
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, []);
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForFunction(() => window.qtLoader && qtLoader.status === 'Running', null, { timeout: deadline });
+  await showsExactly(page, 'about');
+  await context.close();
 });
