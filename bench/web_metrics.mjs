@@ -96,12 +96,11 @@ async function run(page, label) {
   console.log(`${label}: ${(ticks / elapsed).toFixed(1)} ticks/s, browser CPU ${cpu}`);
 }
 
-// The download and the first picture, with an empty cache.
-{
-  const page = await open({ width: 1280, height: 900 });
-  let shown = null;
+// The first picture: from the start of the navigation to the About screen's first white pixel
+// (the poll's own screenshots included), in seconds; null if not within a minute.
+async function firstPicture(page) {
   for (const end = Date.now() + 60_000; Date.now() < end;) {
-    // "KRUSORA 1.0.0.0" in the middle of the middle picture: its first white pixel row.
+    // "KRUSORA 1.0.0.0" in the middle of the middle picture.
     const png = await page.screenshot({ clip: { x: 500, y: 425, width: 460, height: 40 } });
     const white = await page.evaluate(async (base64) => {
       const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + base64)).blob());
@@ -113,12 +112,47 @@ async function run(page, label) {
           return performance.now();
       return null;
     }, png.toString('base64'));
-    if (white !== null) {
-      shown = white;
-      break;
-    }
+    if (white !== null)
+      return white / 1000;
   }
-  console.log(`first picture: ${shown === null ? 'not within 60 s' : (shown / 1000).toFixed(2) + ' s'} after the navigation started (the poll's own time included)`);
+  return null;
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// A browser of its own for each cold start (its GPU process starting with the page), and new
+// windows of one running browser, each with an empty cache, for the warm ones.
+{
+  const cold = [];
+  for (let run = 0; run < 3; ++run) {
+    const own = await launch();
+    const context = await own.newContext({ viewport: { width: 1280, height: 900 } });
+    const page = await context.newPage();
+    await page.goto(server.url);
+    cold.push(await firstPicture(page));
+    await own.close();
+  }
+  const warm = [];
+  for (let run = -1; run < 3; ++run) {   // the first (-1) starts the browser's GPU process
+
+    const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+    const page = await context.newPage();
+    await page.goto(server.url);
+    const seconds = await firstPicture(page);
+    if (run >= 0)
+      warm.push(seconds);
+    await context.close();
+  }
+  const show = (list) => list.map((t) => (t === null ? 'none' : t.toFixed(2))).join(', ');
+  console.log(`first picture, empty cache: a browser just started ${median(cold).toFixed(2)} s (${show(cold)}); ` +
+              `a running browser ${median(warm).toFixed(2)} s (${show(warm)})`);
+}
+
+// The download, then ten seconds of the simulation.
+{
+  const page = await open({ width: 1280, height: 900 });
+  await page.waitForFunction(() => window.qtLoader && qtLoader.status === 'Running');
+  await firstPicture(page);
   let raw = 0, gzipped = 0;
   for (const name of [...page.loaded].sort()) {
     const file = path.join(site, name === '/' ? 'index.html' : name);
@@ -131,6 +165,11 @@ async function run(page, label) {
     console.log(`  ${name.padEnd(24)} ${(bytes.length / 1e6).toFixed(3).padStart(8)} MB  gzip ${(packed / 1e6).toFixed(3).padStart(7)} MB`);
   }
   console.log(`download: ${(raw / 1e6).toFixed(2)} MB, ${(gzipped / 1e6).toFixed(2)} MB with gzip -9`);
+  // The service worker keeps every file of the folder but the licences: at most this much.
+  let all = 0;
+  for (const name of fs.readdirSync(site).filter((n) => fs.statSync(path.join(site, n)).isFile()))
+    all += zlib.gzipSync(fs.readFileSync(path.join(site, name)), { level: 9 }).length;
+  console.log(`with what the service worker keeps besides (manifest, icons): ${(all / 1e6).toFixed(2)} MB with gzip -9`);
   await run(page, 'restored 1126 x 838');
   await page.context().close();
 }

@@ -29,6 +29,9 @@
       notice.hidden = true;
       screen.hidden = false;
       screen.focus();
+      // Kept for offline use once started: the worker's first fetch of every file would
+      // otherwise compete with the program's own start.
+      window.setTimeout(keepOffline, 5000);
     },
     showError: function (errorText) {
       tell('Krusora kunde inte starta: ' + errorText, true);
@@ -51,6 +54,8 @@
   qtLoader.loadEmscriptenModule('krusora');
 
   // The page can be installed as an app and keeps working offline once it has loaded.
-  if ('serviceWorker' in navigator && location.protocol !== 'file:')
-    navigator.serviceWorker.register('service-worker.js').catch(function () {});
+  function keepOffline() {
+    if ('serviceWorker' in navigator && location.protocol !== 'file:')
+      navigator.serviceWorker.register('service-worker.js').catch(function () {});
+  }
 })();

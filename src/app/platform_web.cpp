@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The browser. The menus in the panel's Tahoma. On a Mac or an iPad, Option with a letter types a character (Option+E a dead
-// acute, Option+S "ß"), and a web page's access keys are Control+Option with the letter: both
-// reach the program as Alt with the letter of the key pressed, so that the side panel's
-// accelerators work as on the desktop. Elsewhere Alt+letter arrives as it is, and AltGr (which
-// the browser reports as Control+Alt) keeps typing its characters.
+// The browser: the menus in the panel's Tahoma, and the accelerators on a Mac. There, and on an
+// iPad, Option with a letter types a character (Option+E a dead acute, Option+S "ß"), and a web
+// page's access keys are Control+Option with the letter: both reach the program as Alt with the
+// letter of the key pressed, so that the side panel's accelerators work as on the desktop.
+// Elsewhere Alt+letter arrives as it is, and AltGr (which the browser reports as Control+Alt)
+// keeps typing its characters.
 #include "platform.h"
 
 #include "draw/tahoma.h"

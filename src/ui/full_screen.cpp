@@ -39,7 +39,7 @@ void FullScreenSwitch::ApplyRestoredFrame(QWidget& window)
         window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     else
         window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window.setFixedSize(1126, 838);
 }
 
