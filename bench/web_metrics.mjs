@@ -134,7 +134,6 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
   }
   const warm = [];
   for (let run = -1; run < 3; ++run) {   // the first (-1) starts the browser's GPU process
-
     const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
     const page = await context.newPage();
     await page.goto(server.url);
