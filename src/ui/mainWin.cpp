@@ -291,10 +291,7 @@ void TmainFrm::cbNClick()
 
 void TmainFrm::PERFChange()
 {
-    const std::string text = Text(Field::PERF);
-    const std::int32_t step = StrToInt(text);
-    if (step < 0)   // a clock running backwards on a timer of 49 days: refused
-        throw EConvertError("'" + text + "' is not a valid integer value");
+    const std::int32_t step = ReadClockStep(Text(Field::PERF));
     ClockStep = step;
     WaveUpdater->SetInterval(static_cast<unsigned>(step));
 }

@@ -3,35 +3,11 @@
 #include "examples.h"
 
 #include "numtext.h"
+#include "plain_fields.h"
 
 #include <array>
-#include <map>
 
 namespace krusora {
-
-namespace {
-
-// The fields of one wave alone, as plain texts: the record comes from the same texts and
-// conversions as the window's fields.
-class WaveFields : public FormFields {
-public:
-    std::string Text(Field f) const override
-    {
-        const auto it = texts_.find(f);
-        return it == texts_.end() ? std::string("0") : it->second;
-    }
-    void SetText(Field f, const std::string& text) override { texts_[f] = text; }
-    bool Checked(Check c) const override { return checks_[static_cast<int>(c)]; }
-    void SetChecked(Check c, bool checked) override { checks_[static_cast<int>(c)] = checked; }
-    int PictureWidth() const override { return 0; }
-    int PictureHeight() const override { return 0; }
-
-private:
-    std::map<Field, std::string> texts_;
-    bool checks_[5] = {};
-};
-
-} // namespace
 
 std::span<const WaveExample> WaveExamples()
 {
@@ -65,7 +41,7 @@ void FillExample(FormFields& f, const ExampleWave& w)
 
 TWave ExampleRecord(const ExampleWave& w)
 {
-    WaveFields f;
+    PlainFields f;
     FillExample(f, w);
     TWave record;
     CaptureWave(f, record);

@@ -256,9 +256,10 @@ std::string FloatToStrF(Extended v, FloatFormat format, int precision, int digit
     return NumberText(v, precision, digits, separators);
 }
 
-Extended StrToFloat(std::string_view s)
+Extended StrToFloat(std::string_view s) { return StrToFloat(s, Current().decimal); }
+
+Extended StrToFloat(std::string_view s, std::string_view dec)
 {
-    const std::string& dec = Current().decimal;
     const std::size_t n = s.size();
     bool negative = false;
     std::size_t i = SkipBlanksAndSign(s, negative);
@@ -268,7 +269,7 @@ Extended StrToFloat(std::string_view s)
     for (; i < n && IsDigit(s[i]); ++i, any = true)
         sig.Push(s[i]);
     std::int64_t k = 0;   // digits after the decimal separator
-    if (i < n && s.compare(i, dec.size(), dec) == 0) {
+    if (i < n && !dec.empty() && s.compare(i, dec.size(), dec) == 0) {
         i += dec.size();
         any = true;
         for (; i < n && IsDigit(s[i]); ++i, ++k)

@@ -51,6 +51,8 @@ std::string FloatToStrF(Extended v, FloatFormat format, int precision, int digit
 // Raises EConvertError "'<text>' is not a valid floating point value" for anything else,
 // and when the digits or the scaled value overflow the extended range. Linear in the length.
 Extended StrToFloat(std::string_view s);
+// The same with the given decimal separator instead of the current one (a link's full stop).
+Extended StrToFloat(std::string_view s, std::string_view decimal);
 
 // Reads a 32-bit integer: leading blanks, an optional sign, then decimal digits within
 // -2147483648..2147483647, or a hexadecimal number after "$", "x", "X", "0x" or "0X" of at

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wave.h"
 
+#include "errors.h"
 #include "numtext.h"
 
 namespace krusora {
@@ -23,6 +24,14 @@ Extended Read(const FormFields& f, Field field) { return StrToFloat(f.Text(field
 void Write(FormFields& f, Field field, Extended v) { f.SetText(field, FloatToStr(v)); }
 
 } // namespace
+
+std::int32_t ReadClockStep(const std::string& text)
+{
+    const std::int32_t step = StrToInt(text);
+    if (step < 0)
+        throw EConvertError("'" + text + "' is not a valid integer value");
+    return step;
+}
 
 void TIMEChange(FormFields& f)
 {

@@ -8,6 +8,9 @@
 #include "fields.h"
 #include "real.h"
 
+#include <cstdint>
+#include <string>
+
 namespace krusora {
 
 // One wave's captured parameters; y = Amp * sin(Omega*t - WaveNum*x + Phase).
@@ -40,6 +43,10 @@ void OMEGAChange(FormFields& f);       // TIME := 2pi/w, FREQ := w/2pi
 void LAMBDAChange(FormFields& f);      // INVLAMBDA := 1/l, WAVENUM := 2pi/l
 void INVLAMBDAChange(FormFields& f);   // LAMBDA := 1/s, WAVENUM := s*2pi
 void WAVENUMChange(FormFields& f);     // LAMBDA := 2pi/k, INVLAMBDA := k/2pi
+
+// The clock step in milliseconds that an update interval text gives: StrToInt, with a
+// negative step refused as no integer (a clock running backwards on a timer of 49 days).
+std::int32_t ReadClockStep(const std::string& text);
 
 // Reads AMP, OMEGA, WAVENUM, PHASE, cbSHOW, cbN into w, each stored as soon as it is read:
 // a text that does not read ends the capture with the earlier values already stored.

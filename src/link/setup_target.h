@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What a link reads from and writes into: the side panel (its fields, boxes and tab), the two
+// wave records, the clock step, and what the tools add. The window is one; PanelModel, the
+// window's start-up state as plain values, is the other (the base a link is written against,
+// and the stand-in of tests and the fuzzer).
+
+#include "wave/fields.h"
+#include "wave/wave.h"
+
+#include <cstdint>
+
+namespace krusora {
+
+class SetupTarget : public FormFields {
+public:
+    // The wave the fields show: 0 for "Våg 1", 1 for "Våg 2".
+    virtual int TabIndex() const = 0;
+    // As a click on the other tab: the fields captured into the wave left, the other written.
+    virtual void SelectTab(int index) = 0;
+    virtual TWave& Record(int index) = 0;
+    const TWave& Record(int index) const { return const_cast<SetupTarget*>(this)->Record(index); }
+    virtual std::int32_t ClockStep() const = 0;
+    // The update interval's text written, and the clock step and the timer taken from it.
+    virtual void SetClockStep(std::int32_t step) = 0;
+
+    // The example last shown (its index), or -1; one filled in as the example fills the panel,
+    // not yet started.
+    virtual int Example() const = 0;
+    virtual void FillExample(int index) = 0;
+    virtual int LineWidth() const = 0;
+    virtual void SetLineWidth(int width) = 0;
+    virtual bool LightPictures() const = 0;
+    virtual void SetLightPictures(bool light) = 0;
+    virtual bool Running() const = 0;
+};
+
+// What showing example `index` writes: the wave of the tab shown into the fields, the other
+// into its record, the space interval, the clock at 0 and the superposed wave shown.
+void FillExampleInto(SetupTarget& target, int index);
+
+} // namespace krusora
