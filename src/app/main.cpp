@@ -36,6 +36,9 @@ int main(int argc, char** argv)
     mainFrm.move(desktop.x() + desktop.width() / 2 - mainFrm.width() / 2,
                  desktop.y() + desktop.height() / 2 - mainFrm.height() / 2);
     mainFrm.showNormal();   // not show(): Qt's wasm platform shows every window full screen
+    // A lesson in a link: the setup it holds, from the command line or the page's address.
+    if (const std::string link = krusora::page::OpenedLink(); !link.empty())
+        mainFrm.OpenLink(link);
     // In a browser the program stays loaded once closed ("Stäng"): the page says it is closed
     // and offers a new start. Qt for WebAssembly does not come back from ending its event loop.
     app.setQuitOnLastWindowClosed(!krusora::page::InBrowser());

@@ -23,7 +23,7 @@ MessageLines KeysLines()
             "Mellanslag (i helskärm, med dold panel), B eller punkt: starta och stoppa",
             "F11: helskärm och tillbaka    F5: helskärm    Esc: tillbaka",
             "F8, F7: ett steg framåt, bakåt    F9, Page Down: nästa exempel    Page Up: föregående",
-            "Ctrl+C: kopiera bilderna    Ctrl+1, 2, 3: linjebredd    Ctrl+L: ljusa bilder",
+            "Ctrl+C: kopiera bilderna    Ctrl+Skift+L: kopiera länk    Ctrl+1, 2, 3: linjebredd    Ctrl+L: ljusa bilder",
             "Tab, F6: panelen tillbaka    Menytangenten, Skift+F10: menyn    F1: de här tangenterna"};
 }
 

@@ -165,7 +165,7 @@ std::vector<LinkEntry> AllEntries(const SetupTarget& panel)
         entries.push_back({n.name, NumberOfText(panel.Text(n.field))});
     for (const BoxName& b : kBoxes)
         entries.push_back({b.name, Flag(panel.Checked(b.box))});
-    entries.push_back({"intervall", std::to_string(panel.ClockStep())});
+    entries.push_back({"intervall", std::to_string(panel.UpdateInterval())});
     entries.push_back({"linje", std::to_string(panel.LineWidth())});
     entries.push_back({"ljus", Flag(panel.LightPictures())});
     entries.push_back({"start", Flag(panel.Running())});
@@ -402,7 +402,7 @@ LinkReport ReadSetup(SetupTarget& panel, std::string_view link)
         if (const auto k = take(b.name))
             attempt(entries[*k], b.label, [&] { panel.SetChecked(b.box, ReadFlag(entries[*k].value)); });
     if (const auto k = take("intervall"))
-        attempt(entries[*k], "Uppdateringsintervall (ms)", [&] { panel.SetClockStep(ReadClockStep(entries[*k].value)); });
+        attempt(entries[*k], "Uppdateringsintervall (ms)", [&] { panel.SetUpdateInterval(ReadClockStep(entries[*k].value)); });
     if (const auto k = take("linje"))
         attempt(entries[*k], "Linjebredd", [&] { panel.SetLineWidth(ReadChoice(entries[*k].value, 3, "line width (1, 2 or 3)") + 1); });
     if (const auto k = take("ljus"))

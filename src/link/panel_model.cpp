@@ -33,7 +33,7 @@ void PanelModel::SelectTab(int index)
     FillFields(*this, records_[tab_]);
 }
 
-void PanelModel::SetClockStep(std::int32_t step)
+void PanelModel::SetUpdateInterval(std::int32_t step)
 {
     texts_[Field::PERF] = std::to_string(step);
     clockStep_ = step;

@@ -28,8 +28,8 @@ public:
     void SelectTab(int index) override;
     TWave& Record(int index) override { return records_[index == 0 ? 0 : 1]; }
     using SetupTarget::Record;
-    std::int32_t ClockStep() const override { return clockStep_; }
-    void SetClockStep(std::int32_t step) override;
+    std::int32_t UpdateInterval() const override { return clockStep_; }
+    void SetUpdateInterval(std::int32_t step) override;
     int Example() const override { return example_; }
     void FillExample(int index) override;
     int LineWidth() const override { return lineWidth_; }

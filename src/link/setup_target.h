@@ -21,9 +21,10 @@ public:
     virtual void SelectTab(int index) = 0;
     virtual TWave& Record(int index) = 0;
     const TWave& Record(int index) const { return const_cast<SetupTarget*>(this)->Record(index); }
-    virtual std::int32_t ClockStep() const = 0;
-    // The update interval's text written, and the clock step and the timer taken from it.
-    virtual void SetClockStep(std::int32_t step) = 0;
+    // The clock step of a tick in milliseconds; set, the update interval's text is written, and
+    // the clock step and the timer are taken from it.
+    virtual std::int32_t UpdateInterval() const = 0;
+    virtual void SetUpdateInterval(std::int32_t step) = 0;
 
     // The example last shown (its index), or -1; one filled in as the example fills the panel,
     // not yet started.

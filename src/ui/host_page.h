@@ -5,6 +5,7 @@
 // (host_page_other.cpp): there every call does nothing and says so.
 
 #include <functional>
+#include <string>
 
 namespace krusora::page {
 
@@ -19,6 +20,13 @@ void LeaveFullScreen();
 // `left` runs whenever the browser leaves its full screen by itself: its own Escape, a gesture,
 // its menu.
 void OnFullScreenLeft(std::function<void()> left);
+
+// The link the program was opened with: the page's address in a browser, the command line's
+// arguments (joined by "&") on the desktop.
+std::string OpenedLink();
+// What a copied link goes after: the page's own address without its "#" in a browser; on the
+// desktop the address of the school's page set when the program was built, or nothing.
+std::string LinkAddress();
 
 // The program has ended ("Stäng"): the page closes where the browser lets it, else says so.
 void Closed();

@@ -1,7 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop: no page around the window.
+// The desktop: no page around the window; a link comes on the command line.
 #include "host_page.h"
+
+#include "identity.h"
+
+#include <QCoreApplication>
+#include <QStringList>
 
 namespace krusora::page {
 
@@ -14,5 +19,15 @@ void LeaveFullScreen() {}
 void OnFullScreenLeft(std::function<void()>) {}
 
 void Closed() {}
+
+std::string OpenedLink()
+{
+    QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.isEmpty())
+        arguments.removeFirst();   // the program's own name
+    return arguments.join(QLatin1Char('&')).toStdString();
+}
+
+std::string LinkAddress() { return kLessonAddress; }
 
 } // namespace krusora::page

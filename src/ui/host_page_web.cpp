@@ -6,6 +6,7 @@
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
+#include <emscripten/val.h>
 
 #include <utility>
 
@@ -61,6 +62,14 @@ bool EnterFullScreen() { return krusora_enter_full_screen() != 0; }
 void LeaveFullScreen() { krusora_leave_full_screen(); }
 
 void Closed() { krusora_closed(); }
+
+std::string OpenedLink() { return emscripten::val::global("location")["hash"].as<std::string>(); }
+
+std::string LinkAddress()
+{
+    const std::string href = emscripten::val::global("location")["href"].as<std::string>();
+    return href.substr(0, href.find('#'));
+}
 
 void OnFullScreenLeft(std::function<void()> left)
 {

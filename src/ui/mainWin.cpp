@@ -131,7 +131,8 @@ TmainFrm::TmainFrm(QWidget* parent)
         .showKeys = Guard(&TmainFrm::ShowKeys),
         .previousExample = Guard(&TmainFrm::PreviousExample),
         .enterFullscreen = Guard(&TmainFrm::EnterFullscreen),
-        .toggleLight = [this] { Guarded([&] { SetLightPictures(!light_); }); }});
+        .toggleLight = [this] { Guarded([&] { SetLightPictures(!light_); }); },
+        .copyLink = Guard(&TmainFrm::CopyLink)});
     MakeTools();
     UpdateKeys();
     ResolveSharedAccelerators();
@@ -175,10 +176,15 @@ void TmainFrm::ShowKeys()
 {
     if (Running())
         ToggleSimPause();
+    ShowMessage(KeysLines());
+}
+
+void TmainFrm::ShowMessage(const MessageLines& lines)
+{
     showsWaves_ = false;
-    PaintMessage(*pictures_, KeysLines());
+    PaintMessage(*pictures_, lines);
     ShowPictures();
-    Describe(KeysLines());
+    Describe(lines);
 }
 
 void TmainFrm::WMSysCommand(unsigned command)

@@ -10,6 +10,7 @@
 #include "draw/picture.h"
 #include "draw/screens.h"
 #include "full_screen.h"
+#include "link/setup_target.h"
 #include "panel_hider.h"
 #include "screen_reader.h"
 #include "ui_mainWin.h"
@@ -38,7 +39,7 @@ namespace krusora {
 
 class TTimer;
 
-class TmainFrm : public QWidget, public FormFields, private Ui::mainFrm {
+class TmainFrm : public QWidget, public SetupTarget, private Ui::mainFrm {
     Q_OBJECT
 public:
     static constexpr unsigned cmdAbout = WindowMenuControl::cmdAbout;
@@ -54,6 +55,16 @@ public:
     void SetChecked(Check c, bool checked) override;
     int PictureWidth() const override;
     int PictureHeight() const override;
+
+    // SetupTarget: what a lesson's link reads and writes.
+    int TabIndex() const override;
+    void SelectTab(int index) override;
+    TWave& Record(int index) override { return index == 0 ? Wave1 : Wave2; }
+    using SetupTarget::Record;
+    std::int32_t UpdateInterval() const override { return ClockStep; }
+    void SetUpdateInterval(std::int32_t step) override;
+    int Example() const override { return anyExampleShown_ ? static_cast<int>(shownExample_) : -1; }
+    void FillExample(int index) override;
 
     // Handlers
     void FormCreate();
@@ -93,22 +104,30 @@ public:
     // remote's F5 (its Escape leaves, its PageDown and PageUp step through the examples, its
     // B and full stop start and stop).
     void ShowKeys();
-    void SetLightPictures(bool light);
-    bool LightPictures() const { return light_; }
+    void SetLightPictures(bool light) override;
+    bool LightPictures() const override { return light_; }
     void EnterFullscreen();
     // The curves 1, 2 or 3 device pixels wide, for a projector (Ctrl+1, Ctrl+2, Ctrl+3); 1,
     // the design's drawing, at every start of the program. Stopped, the pictures show it at
     // once, at the clock shown.
-    void SetLineWidth(int width);
-    int LineWidth() const { return drawer_.LineWidth(); }
+    void SetLineWidth(int width) override;
+    int LineWidth() const override { return drawer_.LineWidth(); }
     // The three pictures with the bars between them, at device pixels, as shown.
     QImage PicturesImage();
+
+    // A lesson in a link: the program opened with one (from its command line, or the page's
+    // address) takes its setup, and shows what it could not take in the middle picture; the
+    // link to the setup now ("Kopiera länk", Ctrl+Shift+L), after the page's address where
+    // there is one.
+    void OpenLink(const std::string& link);
+    std::string LinkText() const;
+    void CopyLink();
 
     // The label of the value at a point (for tests).
     const QLabel* ValueTip() const { return valueTip_; }
 
     // For tests and the window menu.
-    bool Running() const;
+    bool Running() const override;
     bool PanelShown() const;
     bool FullScreen() const { return fullScreen_; }
     int AboutEntries() const { return windowMenu_.AboutEntry() ? 1 : 0; }
@@ -178,6 +197,8 @@ private:
     void UpdateKeys();
     void NameControls();
     void Describe(const MessageLines& lines);
+    // A message screen of the program's own, announced; the pictures show no waves until a start.
+    void ShowMessage(const MessageLines& lines);
     void PopupWindowMenu(const QPoint& globalPos);
     void PopupWindowMenuOverPictures();
     void PopupPicturesMenu(const QPoint& globalPos);

@@ -56,6 +56,7 @@ void TmainFrm::MakeTools()
                           tool(QStringLiteral("Ett steg &bakåt"), QStringLiteral("F7"), &TmainFrm::StepBack),
                           examples->menuAction(),
                           tool(QStringLiteral("&Kopiera bilderna"), QStringLiteral("Ctrl+C"), &TmainFrm::CopyPictures),
+                          tool(QStringLiteral("Kopiera lä&nk"), QStringLiteral("Ctrl+Shift+L"), &TmainFrm::CopyLink),
                           widths->menuAction(), lightAction_, nullptr,
                           tool(QStringLiteral("&Tangenter"), QStringLiteral("F1"), &TmainFrm::ShowKeys)});
     // The value at a point: a label of the window's own, over the pictures, looking as a tip.
@@ -102,21 +103,9 @@ void TmainFrm::StepClock(int direction)
 
 void TmainFrm::ShowExample(std::size_t index)
 {
-    const WaveExample& example = WaveExamples()[index];
-    nextExample_ = (index + 1) % WaveExamples().size();
-    shownExample_ = index;
-    anyExampleShown_ = true;
     if (Running())
         ToggleSimPause();
-    // The wave of the tab shown goes into the fields; the other into its record, as the
-    // fields would give it at the next change of tab.
-    const bool first = TC->TabIndex() == 0;
-    FillExample(*this, first ? example.wave1 : example.wave2);
-    (first ? Wave2 : Wave1) = ExampleRecord(first ? example.wave2 : example.wave1);
-    SetText(Field::X1, FloatToStr(example.x1));
-    SetText(Field::X2, FloatToStr(example.x2));
-    SetText(Field::CLOCK, "0");
-    cbSUPER->setChecked(true);   // the sum is what each example is about
+    FillExample(static_cast<int>(index));
     ToggleSimPause();
 }
 

@@ -33,6 +33,7 @@ WindowKeys::WindowKeys(QWidget& window, const Actions& actions)
     for (int width = 1; width <= 3; ++width)   // a field inserts nothing for Ctrl and a digit
         bind(QKeySequence(Qt::CTRL | (Qt::Key_0 + width)), [set = actions.lineWidth, width] { set(width); });
     bind(QKeySequence(Qt::CTRL | Qt::Key_L), actions.toggleLight);
+    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), actions.copyLink);
     bind(QKeySequence(Qt::Key_F1), actions.showKeys);
     // A presentation remote. A field takes B and the full stop as text before any shortcut.
     bind(QKeySequence(Qt::Key_PageDown), actions.nextExample);

@@ -6,7 +6,7 @@
 // stops where no control of the side panel can take it (full screen, panel hidden); Tab,
 // Shift+Tab or F6 brings a hidden panel back; Alt+Space, the Menu key and Shift+F10 open the
 // window menu; F8 and F7 step the clock forward and back, F9 starts the next example, Ctrl+C
-// (where no field takes it) copies the pictures, Ctrl+1, Ctrl+2 and Ctrl+3 set the curves'
+// (where no field takes it) copies the pictures, Ctrl+Shift+L the link to the setup, Ctrl+1, Ctrl+2 and Ctrl+3 set the curves'
 // width, Ctrl+L the light pictures, F1 shows the keys. A presentation remote's keys: PageDown
 // and PageUp the next and the previous example, F5 and Shift+F5 full screen, B and the full
 // stop start and stop where no field takes a letter. And the design's accelerators where two
@@ -31,7 +31,7 @@ public:
         std::function<void()> restore, toggleFullscreen, toggleSimulation, showPanel, windowMenu;
         std::function<void()> stepForward, stepBack, nextExample, copyPictures;
         std::function<void(int)> lineWidth;
-        std::function<void()> showKeys, previousExample, enterFullscreen, toggleLight;
+        std::function<void()> showKeys, previousExample, enterFullscreen, toggleLight, copyLink;
     };
     WindowKeys(QWidget& window, const Actions& actions);
 

@@ -42,7 +42,7 @@ std::string State(const PanelModel& m)
         s << m.Text(f) << '|';
     for (const Check c : kAllBoxes)
         s << m.Checked(c);
-    s << " tab " << m.TabIndex() << " step " << m.ClockStep() << " example " << m.Example() << " width "
+    s << " tab " << m.TabIndex() << " step " << m.UpdateInterval() << " example " << m.Example() << " width "
       << m.LineWidth() << " light " << m.LightPictures() << " running " << m.Running();
     for (int k = 0; k < 2; ++k) {
         // The wave in the fields is what a start captures from them.
@@ -107,7 +107,7 @@ TEST_F(LessonLink, EachNameGoesWhereThePanelHasIt)
              return !m.Checked(Check::cbSUPER) && !m.Checked(Check::cbSuperN) && !m.Checked(Check::cbAutoHide);
          }},
         {"intervall=20&linje=3&ljus=ja&start=1", [](const PanelModel& m) {
-             return m.ClockStep() == 20 && m.Text(Field::PERF) == "20" && m.LineWidth() == 3 && m.LightPictures() && m.Running();
+             return m.UpdateInterval() == 20 && m.Text(Field::PERF) == "20" && m.LineWidth() == 3 && m.LightPictures() && m.Running();
          }},
         {"flik=2", [](const PanelModel& m) { return m.TabIndex() == 1 && m.Text(Field::AMP) == "2" && m.Text(Field::TIME) == "1.4"; }},
         {"flik=2&amp2=4&amp1=6", [](const PanelModel& m) { return m.Text(Field::AMP) == "4" && m.Record(0).Amp == 6; }},
@@ -306,7 +306,7 @@ TEST_F(LessonLink, SetupsComeBackExactlyFromTheirLinks)
              m.SetChecked(Check::cbSUPER, false);
              m.SetChecked(Check::cbSuperN, false);
              m.SetChecked(Check::cbAutoHide, false);
-             m.SetClockStep(0);
+             m.SetUpdateInterval(0);
              m.SetLineWidth(2);
              m.SetLightPictures(true);
          }},

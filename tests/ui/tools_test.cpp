@@ -226,6 +226,7 @@ TEST_F(ToolsTest, TheMenuOfThePicturesHoldsTheToolsAboveOm)
         captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Ett steg &framåt\tF8"), QStringLiteral("Ett steg &bakåt\tF7"),
                                      QStringLiteral("&Exempel"), QStringLiteral("&Kopiera bilderna\tCtrl+C"),
+                                     QStringLiteral("Kopiera lä&nk\tCtrl+Shift+L"),
                                      QStringLiteral("&Linjebredd"), QStringLiteral("L&jusa bilder\tCtrl+L"),
                                      QStringLiteral("-"), QStringLiteral("&Tangenter\tF1"), QStringLiteral("-"),
                                      QStringLiteral("&Om"), QStringLiteral("Stäng")}));
@@ -260,7 +261,7 @@ TEST_F(ToolsTest, TheLineWidthKeysRedrawTheCurvesWiderAtTheClockShown)
     EXPECT_EQ(win.ui.AMP->text(), "3") << "nothing typed into the field";
     EXPECT_EQ(win.clock(), "0.050") << "the clock shown";
     EXPECT_GT(white(win.shot(1)), 2 * white(thin)) << "wider curves";
-    QMenu* widths = win.w.WindowMenu()->actions()[4]->menu();
+    QMenu* widths = win.w.WindowMenu()->actions()[5]->menu();
     ASSERT_NE(widths, nullptr);
     EXPECT_TRUE(widths->actions()[2]->isChecked());
     widths->actions()[0]->trigger();

@@ -231,7 +231,7 @@ TEST_F(WindowsWindow, ARightClickOnThePicturesOpensTheToolsAloneBesideTheSystemM
         captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Ett steg &framåt\tF8"), QStringLiteral("Ett steg &bakåt\tF7"),
                                      QStringLiteral("&Exempel"), QStringLiteral("&Kopiera bilderna\tCtrl+C"),
-                                     QStringLiteral("&Linjebredd"), QStringLiteral("L&jusa bilder\tCtrl+L"),
+                                     QStringLiteral("Kopiera lä&nk\tCtrl+Shift+L"), QStringLiteral("&Linjebredd"), QStringLiteral("L&jusa bilder\tCtrl+L"),
                                      QStringLiteral("-"), QStringLiteral("&Tangenter\tF1")}));
     tools->actions()[0]->trigger();   // a step forward
     tools->hide();
