@@ -3,6 +3,8 @@
 #include "window_keys.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,10 +12,53 @@
 
 namespace krusora {
 
+namespace {
+
+// A held key repeats as a release and a press of one time stamp. Qt marks the pair a repeat
+// only when the press is already queued as it reads the release, which fails just after a new
+// native window has taken the keyboard (every switch of frame): such a press would reach the
+// shortcuts as a new one. Here a press with its key's last release's time stamp is a repeat,
+// and, like Qt's own repeats, never a shortcut (it goes on as a plain key), but for the steps
+// of the clock.
+class HeldKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyRelease && event->type() != QEvent::ShortcutOverride)
+            return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyRelease) {
+            if (watched->isWindowType())   // once per release, where it enters
+                released_[key->key()] = key->timestamp();
+            return false;
+        }
+        const bool repeat = key->isAutoRepeat() || (key->timestamp() != 0 && released_.value(key->key(), 0) == key->timestamp());
+        if (repeat && key->key() != Qt::Key_F7 && key->key() != Qt::Key_F8) {
+            key->accept();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QHash<int, quint64> released_;
+};
+
+} // namespace
+
 WindowKeys::WindowKeys(QWidget& window, const Actions& actions)
 {
-    auto bind = [&](const QKeySequence& key, const std::function<void()>& action) {
+    // A key held down repeats; only the steps of the clock take the repeats. A switch taking
+    // them would flip at the keyboard's rate for as long as the key is held (or, should a key
+    // be left down in the X server by a tool that pressed it there and released it elsewhere,
+    // for ever: F11 would make the window anew 25 times a second).
+    qApp->installEventFilter(new HeldKeys(&window));
+    auto bind = [&](const QKeySequence& key, const std::function<void()>& action, bool repeats = false) {
         auto* shortcut = new QShortcut(key, &window);
+        shortcut->setAutoRepeat(repeats);
         QObject::connect(shortcut, &QShortcut::activated, &window, action);
         return shortcut;
     };
@@ -26,8 +71,8 @@ WindowKeys::WindowKeys(QWidget& window, const Actions& actions)
         showPanel_[k] = bind(showPanel[k], actions.showPanel);
     bind(QKeySequence(Qt::ALT | Qt::Key_Space), actions.windowMenu);
     // Keys no field takes: they act wherever the keyboard is. A field takes Ctrl+C itself.
-    bind(QKeySequence(Qt::Key_F8), actions.stepForward);
-    bind(QKeySequence(Qt::Key_F7), actions.stepBack);
+    bind(QKeySequence(Qt::Key_F8), actions.stepForward, true);
+    bind(QKeySequence(Qt::Key_F7), actions.stepBack, true);
     bind(QKeySequence(Qt::Key_F9), actions.nextExample);
     bind(QKeySequence(Qt::CTRL | Qt::Key_C), actions.copyPictures);
     for (int width = 1; width <= 3; ++width)   // a field inserts nothing for Ctrl and a digit

@@ -225,6 +225,78 @@ TEST_F(KeyboardTest, F11SwitchesBetweenFullScreenAndRestored)
     EXPECT_EQ(w.AboutEntries(), 1);
 }
 
+// A key held down: the keyboard repeats its press, and only the steps of the clock take the
+// repeats. A switch that took them would flip at the keyboard's rate for as long as the key is
+// down; a key left down in the X server (a tool that pressed F11 there and sent its release
+// to a window that F11 had just replaced) made the window anew 25 times a second, for ever.
+TEST_F(KeyboardTest, AHeldKeyRepeatsOnlyTheStepsOfTheClock)
+{
+    auto hold = [&](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+        QWidget* target = focus() ? focus() : &w;
+        QTest::simulateEvent(target, true, key, mods, text, false);
+        for (int k = 0; k < 3; ++k)   // the keyboard's repeats: presses without a release
+            QTest::simulateEvent(focus() ? focus() : &w, true, key, mods, text, true);
+        QTest::simulateEvent(focus() ? focus() : &w, false, key, mods, text, false);
+    };
+    // Alt+E: the button shows its press, then clicks; Qt's letters of buttons take no repeats.
+    ui.AMP->setFocus();
+    QTest::simulateEvent(ui.AMP, true, Qt::Key_E, Qt::AltModifier, QStringLiteral("e"), false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Running() && !ui.btnStartSim->isDown(); }, 5000));
+    for (int k = 0; k < 3; ++k)
+        QTest::simulateEvent(ui.AMP, true, Qt::Key_E, Qt::AltModifier, QStringLiteral("e"), true);
+    QTest::simulateEvent(ui.AMP, false, Qt::Key_E, Qt::AltModifier, QStringLiteral("e"), false);
+    EXPECT_FALSE(ui.btnStartSim->isDown()) << "no second press shown";
+    EXPECT_TRUE(w.Running()) << "Alt+E held: one start";
+    EXPECT_EQ(ui.AMP->text(), "3") << "the held letter typed nothing";
+    hold(Qt::Key_F11);
+    EXPECT_TRUE(w.FullScreen()) << "one switch for the held key";
+    EXPECT_TRUE(w.Running());
+    const QWindow* full = w.windowHandle();
+    hold(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_FALSE(w.Running()) << "one stop";
+    hold(Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    EXPECT_TRUE(w.Running()) << "one start";
+    hold(Qt::Key_Period, Qt::NoModifier, QStringLiteral("."));
+    EXPECT_FALSE(w.Running()) << "one stop";
+    hold(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(w.LightPictures());
+    EXPECT_EQ(w.windowHandle(), full) << "the full-screen window kept";
+    hold(Qt::Key_F11);
+    EXPECT_FALSE(w.FullScreen());
+    EXPECT_TRUE(w.Running()) << "restored and started again, as at any switch";
+
+    // F8 held steps the clock once for the press and once for each repeat.
+    ui.btnStartSim->click();
+    ASSERT_FALSE(w.Running());
+    ui.CLOCK->setText(QStringLiteral("0"));
+    ui.IM1->setFocus();
+    hold(Qt::Key_F8);
+    EXPECT_EQ(ui.CLOCK->text(), QStringLiteral("0.200"));
+}
+
+// Qt marks a repeat only when it sees the press queued behind the release, which it misses
+// just after a switch of frame (a new native window takes the keyboard): the press then comes
+// unmarked, with its release's time stamp. It is still the held key.
+TEST_F(KeyboardTest, AnUnmarkedRepeatWithItsReleasesTimeIsStillARepeat)
+{
+    auto release = [&](ulong stamp) {
+        QKeyEvent e(QEvent::KeyRelease, Qt::Key_F11, Qt::NoModifier);
+        e.setTimestamp(stamp);
+        QApplication::sendEvent(w.windowHandle(), &e);   // as the platform delivers it
+    };
+    auto press = [&](ulong stamp) { qt_sendShortcutOverrideEvent(&w, stamp, Qt::Key_F11, Qt::NoModifier); };
+    press(1000);
+    ASSERT_TRUE(w.FullScreen());
+    for (ulong stamp = 1660; stamp < 1900; stamp += 40) {   // the server's repeats
+        release(stamp);
+        press(stamp);
+        ASSERT_TRUE(w.FullScreen()) << "a repeat at " << stamp;
+    }
+    release(1950);
+    press(2400);   // pressed anew
+    EXPECT_FALSE(w.FullScreen());
+}
+
 TEST_F(KeyboardTest, TypingKeepsThePanelAndTabOrF6BringsItBack)
 {
     TTimer* hider = w.PanelHiderTimerObject();
