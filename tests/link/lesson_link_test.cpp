@@ -7,53 +7,19 @@
 #include "link/link_text.h"
 #include "link/panel_model.h"
 #include "support/separators.h"
+#include "support/setup_state.h"
 #include "wave/examples.h"
 #include "wave/numtext.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 #include <string>
 
 namespace krusora {
 namespace {
 
-constexpr Field kAllFields[] = {Field::AMP, Field::TIME, Field::FREQ, Field::OMEGA, Field::LAMBDA,
-                                Field::INVLAMBDA, Field::WAVENUM, Field::PHASE, Field::X1, Field::X2,
-                                Field::CLOCK, Field::PERF, Field::XSCALE, Field::YSCALE};
-constexpr Check kAllBoxes[] = {Check::cbSHOW, Check::cbN, Check::cbSUPER, Check::cbSuperN, Check::cbAutoHide};
-
-std::string Bits(Extended v)
-{
-    std::uint64_t significand = 0;
-    std::uint16_t signExponent = 0;
-    ExtendedToBits(v, significand, signExponent);
-    std::ostringstream s;
-    s << std::hex << signExponent << ':' << significand;
-    return s.str();
-}
-
-// Everything a setup holds, the records bit for bit.
-std::string State(const PanelModel& m)
-{
-    std::ostringstream s;
-    for (const Field f : kAllFields)
-        s << m.Text(f) << '|';
-    for (const Check c : kAllBoxes)
-        s << m.Checked(c);
-    s << " tab " << m.TabIndex() << " step " << m.UpdateInterval() << " example " << m.Example() << " width "
-      << m.LineWidth() << " light " << m.LightPictures() << " running " << m.Running();
-    for (int k = 0; k < 2; ++k) {
-        // The wave in the fields is what a start captures from them.
-        TWave r = m.Record(k);
-        if (k == m.TabIndex())
-            CaptureWave(m, r);
-        s << " [" << Bits(r.Amp) << ' ' << Bits(r.Omega) << ' ' << Bits(r.WaveNum) << ' ' << Bits(r.Phase) << ' '
-          << r.Show << r.Points << ']';
-    }
-    return s.str();
-}
+std::string State(const PanelModel& m) { return test::SetupState(m); }
 
 // A model opened with a link, started where the link asks for it.
 PanelModel Opened(const std::string& link, LinkReport* report = nullptr)
