@@ -40,6 +40,9 @@
       tell('Krusora stannade oväntat' + (qtLoader.exitText ? ': ' + qtLoader.exitText : '.'), true);
     },
   });
+  // A lesson's link is read as the program starts: a new one pasted into this tab's address
+  // (only its "#" part changes, which loads nothing by itself) starts the program anew with it.
+  window.addEventListener('hashchange', function () { location.reload(); });
   // "Stäng": a window the browser lets a page close (an installed app's, one a script opened)
   // closes; a tab stays, saying so.
   window.addEventListener('krusora-closed', function () {

@@ -4,7 +4,8 @@
 // with real keys: the About screen the Linux program's to the pixel, Alt+E starting the
 // waves, an error screen, full screen and back, the teaching keys, the separators of a
 // Swedish and an English browser, the pictures onto the clipboard, a Mac's Option key and
-// "Stäng". Every wait polls what the page shows, up to a deadline.
+// "Stäng", a lesson's link in the page's address. Every wait polls what the page shows, up to a
+// deadline.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -43,7 +44,7 @@ after(async () => {
   server?.close();
 });
 
-async function open({ locale = 'sv-SE', mac = false } = {}) {
+async function open({ locale = 'sv-SE', mac = false, hash = '' } = {}) {
   const context = await browser.newContext({ viewport, locale, deviceScaleFactor: 1 });
   await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
   if (mac)
@@ -51,7 +52,7 @@ async function open({ locale = 'sv-SE', mac = false } = {}) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  await page.goto(server.url);
+  await page.goto(server.url + hash);
   await page.waitForFunction(() => window.qtLoader && qtLoader.status === 'Running', null, { timeout: deadline });
   page.errors = errors;
   return page;
@@ -120,19 +121,23 @@ async function moves(page) {
   await until('the pictures move', async () => (await differing(page, first, await pictures(page))) > 0);
 }
 
-// The clock field's text, through the browser's clipboard: Alt+K gives the field the keyboard,
-// Ctrl+A and Ctrl+C copy it. Repeated until the text arrives: the browser's clipboard is
-// asynchronous.
-async function clockText(page) {
+// What the keys put on the browser's clipboard, as text. Repeated until the text arrives: the
+// browser's clipboard is asynchronous.
+async function copied(page, keys, what) {
   let text = '';
-  await until('the clock copied', async () => {
+  await until(`${what} copied`, async () => {
     await page.evaluate(() => navigator.clipboard.writeText('-'));
-    for (const key of ['Alt+k', 'Control+a', 'Control+c'])
+    for (const key of keys)
       await page.keyboard.press(key);
     text = await page.evaluate(() => navigator.clipboard.readText());
-    return /^[0-9]/.test(text) || text;
+    return text !== '-' || text;
   });
   return text;
+}
+
+// The clock field's text: Alt+K gives the field the keyboard, Ctrl+A and Ctrl+C copy it.
+function clockText(page) {
+  return copied(page, ['Alt+k', 'Control+a', 'Control+c'], 'the clock');
 }
 
 test('the About screen is the Linux program\'s, pixel for pixel', { timeout: 300_000 }, async () => {
@@ -230,6 +235,25 @@ test('on a Mac, Option+E (a dead key there) starts the simulation as Alt+E does'
   });
   await until('the About screen gone', async () =>
     (await differing(page, await pictures(page), reference.about.png)) > 1000);
+  await page.context().close();
+});
+
+test('a lesson\'s link in the address: the fields and, one step on, the Linux program\'s pictures; Ctrl+Shift+L copies it back', { timeout: 300_000 }, async () => {
+  const setup = 'amp1=1.5&per1=2&vl1=10&klocka=0.25&linje=2';
+  reference.link = linux(`link=${setup}`);
+  const page = await open({ hash: `#${setup}` });
+  assert.equal(await copied(page, ['Alt+a', 'Control+a', 'Control+c'], 'the amplitude'), '1,5');
+  await page.keyboard.press('F8');
+  await showsExactly(page, 'link');
+  const link = await copied(page, ['Control+Shift+l'], 'the link');
+  assert.equal(link, `${server.url}#amp1=1.5&per1=2&vl1=10&klocka=0.300&linje=2`);
+  // A new link pasted into the tab's address starts the program anew with it.
+  await page.evaluate(() => { location.hash = '#exempel=svavning&fel=1'; });
+  await page.waitForFunction(() => window.qtLoader && qtLoader.status === 'Running' && location.hash.includes('svavning'),
+                             null, { timeout: deadline });
+  await until('the unknown name on the message screen, not the About screen', async () =>
+    (await differing(page, await pictures(page), reference.about.png)) > 0);
+  assert.deepEqual(page.errors, []);
   await page.context().close();
 });
 
