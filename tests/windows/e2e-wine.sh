@@ -4,8 +4,10 @@
 # The real Windows program under wine on a real X server (Xvfb, no window manager, Swedish
 # keyboard), beside the Linux build: the window at its design size, the About screen pixel
 # for pixel the Linux program's, Alt+E starting the curves, F11 to full screen over the whole
-# screen, Escape back, and a clean exit from Alt+F4. Each step waits, with a deadline, for
-# what it expects to see. KRUSORA_TEST_SHOTS=DIR keeps the screenshots.
+# screen, Escape back, and a clean exit from Alt+F4; then both programs started with the same
+# lesson's link on their command lines and stepped once (F8) show the same pictures, pixel for
+# pixel. Each step waits, with a deadline, for what it expects to see. KRUSORA_TEST_SHOTS=DIR
+# keeps the screenshots.
 # Usage: e2e-wine.sh KRUSORA.EXE 'WINEPATH' LINUX_KRUSORA
 set -euo pipefail
 exe=$(readlink -f "${1:?usage: e2e-wine.sh KRUSORA.EXE WINEPATH LINUX_KRUSORA}")
@@ -77,5 +79,28 @@ back() { [[ "$(geometry)" == "1126 x 838 at "* ]]; }
 check "Escape restores the window" wait_for 30 back
 shot restored
 
+close_by_alt_f4
+wait_for 20 no_window
+
+# A lesson's link on the command line, the whole address as a school's shortcut gives it.
+link='https://skolan.se/krusora/#amp1=1.5&per1=2&vl1=10&klocka=0.25&linje=2&ljus=1'
+stepped() { shot "$1"; above "$(brightness "$1" "$2")" 0.05; }   # light pictures: a white ground
+"$linux" "$link" & pid=$!
+wait_for 60 has_window
+wait_for 20 placed "1126 x 838 at 397,121"
+xdotool windowfocus --sync "$(window)"
+xdotool key F8
+check "the Linux program opened with the link steps once" wait_for 20 stepped linux-link 931x268+591+131
+crop_as linux-link 931x822+591+131 linux-link-pictures
+kill "$pid"; wait "$pid" 2>/dev/null || true
+pid=
+wait_for 20 no_window
+"$here/wine.sh" "$winepath" "$exe" "$link" & pid=$!
+check "the Windows window appears with the link" wait_for 120 has_window
+xdotool mousemove $((left + 400)) $((top + 100)) click 1
+xdotool key F8
+check "the Windows program opened with the link steps once" wait_for 30 stepped windows-link "931x268+$left+$top"
+crop_as windows-link "931x822+$left+$top" windows-link-pictures
+check "the same pictures as the Linux program's from the same link" same linux-link-pictures windows-link-pictures
 close_by_alt_f4
 finish
