@@ -7,6 +7,7 @@
 #include "draw/screens.h"
 #include "link/lesson_link.h"
 #include "support/separators.h"
+#include "support/shown_window.h"
 #include "support/test_window.h"
 #include "ui/mainWin.h"
 #include "ui/tabcontrol.h"
@@ -28,34 +29,14 @@
 namespace krusora {
 namespace {
 
-struct Window {
-    TmainFrm w;
-    const Ui::mainFrm& ui = w.Controls();
-    Window()
-    {
-        w.show();
-        QApplication::setActiveWindow(&w);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
-        w.activateWindow();
-    }
-    void type(QLineEdit* field, const char* text, bool enter = false)
-    {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, QString::fromUtf8(text));
-        if (enter)
-            QTest::keyClick(field, Qt::Key_Return);
-    }
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, k, mods);
-    }
+struct Window : test::ShownWindow {
     // Every field, box and tab of the panel, and what the tools hold.
     std::string panel() const
     {
         std::string s;
-        for (const QLineEdit* e : std::initializer_list<const QLineEdit*>{ui.AMP, ui.TIME, ui.FREQ, ui.OMEGA, ui.LAMBDA, ui.INVLAMBDA, ui.WAVENUM, ui.PHASE,
-                                   ui.X1, ui.X2, ui.CLOCK, ui.PERF, ui.XSCALE, ui.YSCALE})
+        for (const QLineEdit* e : std::initializer_list<const QLineEdit*>{
+                 ui.AMP, ui.TIME, ui.FREQ, ui.OMEGA, ui.LAMBDA, ui.INVLAMBDA, ui.WAVENUM, ui.PHASE, ui.X1, ui.X2,
+                 ui.CLOCK, ui.PERF, ui.XSCALE, ui.YSCALE})
             s += e->text().toStdString() + "|";
         for (const QCheckBox* b : {ui.cbSHOW, ui.cbN, ui.cbSUPER, ui.cbSuperN, ui.cbAutoHide})
             s += b->isChecked() ? "1" : "0";
@@ -63,7 +44,6 @@ struct Window {
              std::to_string(w.LineWidth()) + " light " + std::to_string(w.LightPictures());
         return s;
     }
-    QImage shot(int k) { return w.PictureOf(k).Surface().Image().copy(); }
 };
 
 class LinkTest : public ::testing::Test {
@@ -85,11 +65,11 @@ TEST_F(LinkTest, ACopiedLinkOpensAsItWasTickForTick)
              a.type(a.ui.AMP, "2,5");
              a.type(a.ui.TIME, "0,8", true);
              a.type(a.ui.INVLAMBDA, "0,04", true);
-             a.type(a.ui.PHASE, "0,3333333333333333333333");   // more digits than 18
              a.w.SelectTab(1);
              a.type(a.ui.FREQ, "1,5", true);
              a.ui.cbN->setChecked(false);
              a.w.SelectTab(0);
+             a.type(a.ui.PHASE, "0,3333333333333333333333");   // more digits than 18
              a.type(a.ui.X1, "-12,5");
              a.type(a.ui.PERF, "20");
              a.ui.cbSuperN->setChecked(false);

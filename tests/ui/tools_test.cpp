@@ -7,6 +7,7 @@
 #include "draw/picture.h"
 #include "draw/screens.h"
 #include "support/separators.h"
+#include "support/shown_window.h"
 #include "support/test_window.h"
 #include "ui/image.h"
 #include "ui/mainWin.h"
@@ -34,28 +35,7 @@
 namespace krusora {
 namespace {
 
-struct Window {
-    TmainFrm w;
-    const Ui::mainFrm& ui = w.Controls();
-    Window()
-    {
-        w.show();
-        QApplication::setActiveWindow(&w);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
-        w.activateWindow();
-    }
-    std::string clock() const { return ui.CLOCK->text().toStdString(); }
-    QImage shot(int k) { return w.PictureOf(k).Surface().Image().copy(); }
-    void type(QLineEdit* field, const char* text)
-    {
-        field->selectAll();
-        QTest::keyClicks(field, QString::fromUtf8(text));
-    }
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
-    {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, k, mods);
-    }
-};
+using Window = test::ShownWindow;
 
 class ToolsTest : public ::testing::Test {
 protected:
