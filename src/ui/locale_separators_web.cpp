@@ -4,50 +4,53 @@
 // (a Swedish browser "1 234 567,5", an English one "1,234,567.5").
 #include "locale_separators.h"
 
-#include <QList>
 #include <QString>
 
-#include <emscripten/val.h>
-
-#include <string>
+#include <emscripten/emscripten.h>
 
 namespace krusora {
 
 namespace {
 
-// The first character of a separator as UTF-8, empty for an empty text.
-std::string FirstCharacter(const std::string& separator)
+// The first character of the decimal (0) or the group (1) separator, as a code point; 0 for a
+// language that groups no digits; -1 where no formatter is had. A language tag the browser
+// refuses (a "C" carried over from a system's locale) throws: the browser's default language
+// is asked then, and failing that, nothing.
+EM_JS(int, krusora_separator, (int group), {
+    const wanted = group ? 'group' : 'decimal';
+    const first = function (format) {
+        const part = format.formatToParts(1234567.5).find(function (p) { return p.type === wanted; });
+        return part && part.value.length ? part.value.codePointAt(0) : 0;
+    };
+    try {
+        return first(new Intl.NumberFormat(navigator.languages));
+    } catch (e) {
+        try {
+            return first(new Intl.NumberFormat());
+        } catch (e2) {
+            return -1;
+        }
+    }
+});
+
+std::string Character(int codePoint)
 {
-    const QList<uint> characters = QString::fromStdString(separator).toUcs4();
-    if (characters.isEmpty())
-        return {};
-    const char32_t first = characters.front();
-    return QString::fromUcs4(&first, 1).toStdString();
+    const auto c = static_cast<char32_t>(codePoint);
+    return QString::fromUcs4(&c, 1).toStdString();
 }
 
 } // namespace
 
 Separators LocaleSeparators()
 {
-    using emscripten::val;
     Separators s;
-    const val intl = val::global("Intl");
-    if (intl.isUndefined() || intl["NumberFormat"].isUndefined())
+    const int decimal = krusora_separator(0);
+    if (decimal < 0)
         return s;
-    const val parts = intl["NumberFormat"].new_(val::global("navigator")["languages"]).call<val>("formatToParts", 1234567.5);
-    std::string group;
-    const int count = parts["length"].as<int>();
-    for (int k = 0; k < count; ++k) {
-        const val part = parts[k];
-        const std::string type = part["type"].as<std::string>();
-        if (type == "decimal") {
-            if (std::string d = FirstCharacter(part["value"].as<std::string>()); !d.empty())
-                s.decimal = d;
-        } else if (type == "group" && group.empty()) {
-            group = FirstCharacter(part["value"].as<std::string>());
-        }
-    }
-    s.thousands = group;   // a language that groups no digits has no thousands separator
+    if (decimal > 0)
+        s.decimal = Character(decimal);
+    const int group = krusora_separator(1);
+    s.thousands = group > 0 ? Character(group) : std::string();   // a language that groups no digits
     return s;
 }
 

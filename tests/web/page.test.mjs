@@ -44,11 +44,13 @@ after(async () => {
   server?.close();
 });
 
-async function open({ locale = 'sv-SE', mac = false, hash = '' } = {}) {
+async function open({ locale = 'sv-SE', mac = false, hash = '', languages = null } = {}) {
   const context = await browser.newContext({ viewport, locale, deviceScaleFactor: 1 });
   await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
   if (mac)
     await context.addInitScript(() => Object.defineProperty(Navigator.prototype, 'platform', { get: () => 'MacIntel' }));
+  if (languages)
+    await context.addInitScript((list) => Object.defineProperty(Navigator.prototype, 'languages', { get: () => list }), languages);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -203,6 +205,22 @@ for (const [locale, expected] of [['sv-SE', '0,050'], ['en-GB', '0.050']]) {
       const clock = await clockText(page);
       return clock === expected || clock;
     });
+    await page.context().close();
+  });
+}
+
+// A browser whose language list holds a tag Intl refuses (a "C" from the system's locale) or
+// none: the program starts all the same, with the browser's own separators.
+for (const languages of [['C'], []]) {
+  test(`the languages ${JSON.stringify(languages)} stop nothing`, { timeout: 300_000 }, async () => {
+    const page = await open({ locale: 'en-GB', languages });
+    await showsExactly(page, 'about');
+    await page.keyboard.press('F8');
+    await until('the clock at 0.050', async () => {
+      const clock = await clockText(page);
+      return clock === '0.050' || clock;
+    });
+    assert.deepEqual(page.errors, []);
     await page.context().close();
   });
 }
