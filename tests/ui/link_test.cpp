@@ -6,7 +6,9 @@
 
 #include "draw/screens.h"
 #include "link/lesson_link.h"
+#include "link/panel_model.h"
 #include "support/separators.h"
+#include "support/setup_state.h"
 #include "support/shown_window.h"
 #include "support/test_window.h"
 #include "ui/mainWin.h"
@@ -150,6 +152,21 @@ TEST_F(LinkTest, WhatALinkCannotDoIsShownAndTheRestIsTaken)
     EXPECT_TRUE(announced.at(0).at(0).toString().contains(QStringLiteral("amp1=tre")));
     b.ui.btnStartSim->click();   // the user's start replaces the screen
     EXPECT_TRUE(b.w.Running());
+}
+
+// A link is written against the window's start in plain values: that model starts as the
+// window starts, and a link takes both to the same setup.
+TEST_F(LinkTest, TheWindowAndItsStartInPlainValuesTakeALinkAlike)
+{
+    for (const char* link : {"", "amp1=2&per2=0.5&vl1=-8&x2=80&klocka=1.5&intervall=20&linje=3&ljus=1&dolj=0",
+                             "flik=2&frek2=0.25&ivl1=0.04&punkt2=0&super=0", "exempel=olika&flik=2&amp1=4",
+                             "exempel=2&per1=0&amp2=x&vfrek2=0&superpunkt=0"}) {
+        Window window;
+        PanelModel model;
+        ReadSetup(window.w, link);
+        ReadSetup(model, link);
+        EXPECT_EQ(test::SetupState(window.w), test::SetupState(model)) << link;
+    }
 }
 
 // The desktop program has no page: its link is the setup alone, for a command line.
