@@ -6,12 +6,15 @@
 //   - the simulation started with Alt+E for 10 s (Alt+U stops it), restored at 1126 x 838 and in full screen at
 //     1920 x 1080: ticks per second (the clock's advance over the clock step) and the
 //     browser's CPU (all its processes).
-// node bench/web_metrics.mjs SITE_FOLDER [SECONDS]
+//   - a phone's CPU: at 100 ticks a second (the update interval at 10 ms), the page's main
+//     thread busy (Chromium's own task time) unthrottled and with the CPU throttled THROTTLE
+//     times (4: the usual stand-in for a mid-range phone), and the ticks a second reached.
+// node bench/web_metrics.mjs SITE_FOLDER [SECONDS] [THROTTLE]
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-const [site, seconds = '10'] = process.argv.slice(2);
+const [site, seconds = '10', throttle = '4'] = process.argv.slice(2);
 const { serve, launch } = await import(new URL('../tests/web/browser.mjs', import.meta.url));
 const server = await serve(site);
 const browser = await launch();
@@ -96,6 +99,34 @@ async function run(page, label) {
   console.log(`${label}: ${(ticks / elapsed).toFixed(1)} ticks/s, browser CPU ${cpu}`);
 }
 
+// At 100 ticks a second for SECONDS, the CPU slowed `rate` times: the ticks a second reached
+// and how busy the page's main thread was (its tasks' time over the time that passed).
+async function mainThread(rate) {
+  const page = await open({ width: 1280, height: 900 });
+  await page.waitForFunction(() => window.krusora && krusora.status === 'Running');
+  await firstPicture(page);
+  await keepPanel(page);
+  for (const key of ['Alt+d', 'Control+a'])   // "Upp&dateringsintervall (ms)"
+    await page.keyboard.press(key);
+  await page.keyboard.type('10');
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Performance.enable');
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const busy0 = await busy();
+  const t0 = Date.now();
+  await page.keyboard.press('Alt+e');
+  await wait(Number(seconds) * 1000);
+  await page.keyboard.press('Alt+u');
+  const elapsed = (Date.now() - t0) / 1000;
+  const taken = await busy() - busy0;
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  const ticks = (await clock(page)) / 0.05;
+  console.log(`100 ticks/s asked, CPU ${rate === 1 ? 'unthrottled' : `throttled ${rate}x`}: ${(ticks / elapsed).toFixed(1)} ticks/s, ` +
+              `main thread ${(100 * taken / elapsed).toFixed(0)} % busy`);
+  await page.context().close();
+}
+
 // The first picture: from the start of the navigation to the About screen's first white pixel
 // (the poll's own screenshots included), in seconds; null if not within a minute.
 async function firstPicture(page) {
@@ -150,7 +181,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 // The download, then ten seconds of the simulation.
 {
   const page = await open({ width: 1280, height: 900 });
-  await page.waitForFunction(() => window.qtLoader && qtLoader.status === 'Running');
+  await page.waitForFunction(() => window.krusora && krusora.status === 'Running');
   await firstPicture(page);
   let raw = 0, gzipped = 0;
   for (const name of [...page.loaded].sort()) {
@@ -176,7 +207,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
   // Full screen starts the simulation from the clock's 0; leaving it stops and starts it
   // again, and Alt+U ("Avbryt sim&ulering") stops it at once, to read the clock in the restored window.
   const page = await open({ width: 1920, height: 1080 });
-  await page.waitForFunction(() => window.qtLoader && qtLoader.status === 'Running');
+  await page.waitForFunction(() => window.krusora && krusora.status === 'Running');
   await wait(2000);
   await keepPanel(page);
   const cpu0 = browserCpu();
@@ -192,5 +223,7 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
   console.log(`full screen 1920 x 1080: ${(ticks / elapsed).toFixed(1)} ticks/s, browser CPU ${cpu}`);
   await page.context().close();
 }
+await mainThread(1);
+await mainThread(Number(throttle));
 await browser.close();
 server.close();

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Krusora in Debian's headless Chromium: the download, the first picture, ticks per second and
-# the browser's CPU, restored and in full screen (bench/web_metrics.mjs).
-#   bench/web_metrics.sh [SECONDS]
+# the browser's CPU, restored and in full screen; the main thread at 100 ticks a second,
+# unthrottled and throttled (bench/web_metrics.mjs).
+#   bench/web_metrics.sh [SECONDS] [THROTTLE]   (10 s; 4 times slower)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/web > /dev/null
@@ -11,4 +12,4 @@ mkdir -p build-web/npm
 cp tests/web/package.json tests/web/package-lock.json build-web/npm/
 npm ci --prefix build-web/npm --no-audit --no-fund --loglevel=error
 site=$(find build-web -maxdepth 1 -type d -name 'krusora-*-web' | head -n 1)
-KRUSORA_NPM=$PWD/build-web/npm node bench/web_metrics.mjs "$site" "${1:-10}"
+KRUSORA_NPM=$PWD/build-web/npm node bench/web_metrics.mjs "$site" "${1:-10}" "${2:-4}"

@@ -42,13 +42,18 @@ function(krusora_add_web_test name)
   if(krusora_draw IN_LIST T_LIBS OR krusora_ui IN_LIST T_LIBS)
     qt_add_executable(${name} ${T_SOURCES})
     add_test(NAME ${name} COMMAND ${KRUSORA_NODE} ${KRUSORA_WEB_RUNNER} suite $<TARGET_FILE_DIR:${name}> ${name})
+    set(label browser)
   else()
     add_executable(${name} ${T_SOURCES})
     target_link_options(${name} PRIVATE "SHELL:-s ENVIRONMENT=node" "SHELL:-s ALLOW_MEMORY_GROWTH=1")
     # Node.js 20's fetch cannot read a file path, which this emscripten's loader tries first.
     add_test(NAME ${name} COMMAND ${KRUSORA_NODE} --no-experimental-fetch $<TARGET_FILE:${name}>)
+    set(label node)
   endif()
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
   krusora_strict(${name})
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${KRUSORA_TEST_TIMEOUT} ENVIRONMENT "KRUSORA_NPM=${KRUSORA_NPM}")
+  # "node" runs in the build root with its Node.js; "browser" outside it, in this machine's
+  # browsers (scripts/web-test).
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${KRUSORA_TEST_TIMEOUT} LABELS ${label}
+                       ENVIRONMENT "KRUSORA_NPM=${KRUSORA_NPM}")
 endfunction()

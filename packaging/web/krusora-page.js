@@ -21,25 +21,10 @@
     return;
   }
 
-  const loading = { Downloading: 'Krusora hämtas …', Compiling: 'Krusora förbereds …', Running: 'Krusora startar …' };
-  window.qtLoader = QtLoader({
-    canvasElements: [screen],
-    showLoader: function (status) { tell(loading[status] || 'Krusora startar …', false); },
-    showCanvas: function () {
-      notice.hidden = true;
-      screen.hidden = false;
-      screen.focus();
-      // Kept for offline use once started: the worker's first fetch of every file would
-      // otherwise compete with the program's own start.
-      window.setTimeout(keepOffline, 5000);
-    },
-    showError: function (errorText) {
-      tell('Krusora kunde inte starta: ' + errorText, true);
-    },
-    showExit: function () {
-      tell('Krusora stannade oväntat' + (qtLoader.exitText ? ': ' + qtLoader.exitText : '.'), true);
-    },
-  });
+  // What the page shows of the program, and what a test or the bench waits on:
+  // krusora.status is 'Loading', 'Running' or 'Exited'.
+  const krusora = window.krusora = { status: 'Loading', exitText: '' };
+  tell('Krusora hämtas …', false);
   // A lesson's link is read as the program starts: a new one pasted into this tab's address
   // (only its "#" part changes, which loads nothing by itself) starts the program anew with it.
   window.addEventListener('hashchange', function () { location.reload(); });
@@ -49,12 +34,40 @@
     window.close();
     tell('Krusora är stängd.', true);
   });
-  // Qt's loader has looked for WebGL already: its own answer, rather than one more look.
-  if (!qtLoader.webGLSupported) {
-    tell('Krusora ritar med WebGL, som saknas eller är avstängt i den här webbläsaren. Slå på maskinvaruacceleration i webbläsarens inställningar, eller öppna sidan i en annan webbläsare.', false);
-    return;
-  }
-  qtLoader.loadEmscriptenModule('krusora');
+  // The program draws on a 2D canvas: no WebGL is needed.
+  qtLoad({
+    qt: {
+      entryFunction: window.krusora_entry,
+      containerElements: [screen],
+      onLoaded: function () {   // the runtime is ready; the program's main comes next
+        notice.hidden = true;
+        screen.hidden = false;
+        // Kept for offline use once started: the worker's first fetch of every file would
+        // otherwise compete with the program's own start.
+        window.setTimeout(keepOffline, 5000);
+      },
+      onExit: function (exit) {
+        if (krusora.status === 'Exited')
+          return;
+        krusora.status = 'Exited';
+        krusora.exitText = exit && exit.text ? String(exit.text) : '';
+        if (exit && exit.crashed)
+          tell('Krusora stannade oväntat' + (krusora.exitText ? ': ' + krusora.exitText : '.'), true);
+        else
+          tell('Krusora är stängd.', true);
+      },
+    },
+  }).then(function () {
+    // main has run into the program's event loop (or has already stopped).
+    if (krusora.status === 'Loading')
+      krusora.status = 'Running';
+  }).catch(function (error) {
+    if (krusora.status === 'Exited')   // stopped while running: onExit has said so
+      return;
+    krusora.status = 'Exited';
+    krusora.exitText = String(error && error.message || error);
+    tell('Krusora kunde inte starta: ' + krusora.exitText, true);
+  });
 
   // The page can be installed as an app and keeps working offline once it has loaded.
   function keepOffline() {

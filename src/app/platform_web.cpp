@@ -9,13 +9,29 @@
 #include "platform.h"
 
 #include "draw/tahoma.h"
+#include "page_fit.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QProxyStyle>
 
 #include <emscripten/emscripten.h>
 
+// Documented with QKeySequence, though not in its header.
+Q_GUI_EXPORT void qt_set_sequence_auto_mnemonic(bool b);
+
 namespace {
+
+// Letters underlined in the captions, as on the desktop, where Qt would take a Mac's or an
+// iPad's browser for macOS, which underlines none.
+class UnderlinedShortcuts : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        return hint == SH_UnderlineShortcut ? 1 : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
 
 // (The JavaScript keeps to double quotes and no '$': the C++ preprocessor reads it first.)
 EM_JS(void, krusora_apple_accelerators, (), {
@@ -39,7 +55,10 @@ EM_JS(void, krusora_apple_accelerators, (), {
             bubbles: true, cancelable: true, composed: true
         });
         typed.krusoraLetter = true;
-        event.target.dispatchEvent(typed);
+        // The key's own element: Qt's are inside a shadow root, which the page sees as its
+        // host alone.
+        const path = event.composedPath ? event.composedPath() : [];
+        (path.length ? path[0] : event.target).dispatchEvent(typed);
     };
     window.addEventListener("keydown", asLetter, true);
     window.addEventListener("keyup", asLetter, true);
@@ -59,6 +78,11 @@ void PrepareApplication()
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     QApplication::setFont(font);
+    // Qt switches the underlined letters' keys off in a browser on a Mac or an iPad, as macOS
+    // has none; the side panel's accelerators are the program's, on every platform.
+    qt_set_sequence_auto_mnemonic(true);
+    QApplication::setStyle(new UnderlinedShortcuts);
+    FitWindowToPage();
 }
 
 } // namespace krusora

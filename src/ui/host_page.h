@@ -28,6 +28,11 @@ std::string OpenedLink();
 // desktop the address of the school's page set when the program was built, or nothing.
 std::string LinkAddress();
 
+// A message screen's text, for a screen reader to say at once. In a browser the page has its
+// own live region for it: the canvas says nothing. On the desktop the accessibility event of
+// the picture does it.
+void Announce(const std::string& text);
+
 // The program has ended ("Stäng"): the page closes where the browser lets it, else says so.
 void Closed();
 

@@ -18,6 +18,8 @@ void LeaveFullScreen() {}
 
 void OnFullScreenLeft(std::function<void()>) {}
 
+void Announce(const std::string&) {}
+
 void Closed() {}
 
 std::string OpenedLink()

@@ -61,6 +61,16 @@ bool EnterFullScreen() { return krusora_enter_full_screen() != 0; }
 
 void LeaveFullScreen() { krusora_leave_full_screen(); }
 
+// Emptied first: a message said again is announced again.
+void Announce(const std::string& text)
+{
+    emscripten::val region = emscripten::val::global("document").call<emscripten::val>("getElementById", std::string("announce"));
+    if (region.isNull() || region.isUndefined())
+        return;
+    region.set("textContent", std::string());
+    region.set("textContent", text);
+}
+
 void Closed() { krusora_closed(); }
 
 std::string OpenedLink() { return emscripten::val::global("location")["hash"].as<std::string>(); }

@@ -19,11 +19,15 @@
 #include "image.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QBackingStore>
+#include <QContextMenuEvent>
 #include <QPaintEngine>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyleHints>
+#include <QTimer>
 
 #include <algorithm>
 #ifdef __SSE2__
@@ -263,16 +267,46 @@ void TImage::paintEvent(QPaintEvent* event)
         update();
 }
 
+void TImage::mousePressEvent(QMouseEvent* event)
+{
+    held_ = false;
+    // A finger, not a mouse: Qt or the platform made the mouse's press from a touch.
+    if (event->button() == Qt::LeftButton && event->source() != Qt::MouseEventNotSynthesized) {
+        if (!hold_) {
+            hold_ = new QTimer(this);
+            hold_->setSingleShot(true);
+            connect(hold_, &QTimer::timeout, this, &TImage::HeldStill);
+        }
+        holdAt_ = event->position().toPoint();
+        hold_->start(QGuiApplication::styleHints()->mousePressAndHoldInterval());
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void TImage::HeldStill()
+{
+    held_ = true;
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, holdAt_, mapToGlobal(holdAt_));
+    QApplication::sendEvent(this, &menu);
+}
+
 // On the release: a tip shown at the press would go with the release.
 void TImage::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (hold_)
+        hold_->stop();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && !held_)
         Q_EMIT Clicked(event->position().toPoint());
+    held_ = false;
     QWidget::mouseReleaseEvent(event);
 }
 
 void TImage::mouseMoveEvent(QMouseEvent* event)
 {
+    // A finger that moves is no long press.
+    if (hold_ && hold_->isActive() &&
+        (event->position().toPoint() - holdAt_).manhattanLength() > QApplication::startDragDistance())
+        hold_->stop();
     Q_EMIT PointerMoved(event->position().toPoint());
     QWidget::mouseMoveEvent(event);
 }

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QWidget>
 
+class QTimer;
+
 #include <cstdint>
 
 namespace krusora {
@@ -41,6 +43,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -55,6 +58,13 @@ private:
     QRect InsideWindow() const;
     // The controls over this one, in its coordinates.
     QRegion Overlaps() const;
+
+    // A finger held still on the picture asks for its menu, as a right click does: a touch
+    // screen has no other way to it. The release after it is no click.
+    void HeldStill();
+    QTimer* hold_ = nullptr;
+    QPoint holdAt_;
+    bool held_ = false;
 
     Picture picture_{0, 0};
     // What the backing store holds: the surface at serial paintedSerial_ (0: not known), in

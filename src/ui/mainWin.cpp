@@ -326,8 +326,10 @@ void TmainFrm::NameControls() { reader_.NameControls(); }
 // A new message is announced.
 void TmainFrm::Describe(const MessageLines& lines)
 {
-    if (const QString text = reader_.Describe(lines); !text.isEmpty())
+    if (const QString text = reader_.Describe(lines); !text.isEmpty()) {
+        page::Announce(text.toStdString());
         Q_EMIT MessageShown(text);
+    }
 }
 
 // ---- Full screen and the side panel ---------------------------------------------------------

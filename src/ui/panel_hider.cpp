@@ -58,11 +58,17 @@ void PanelHiding::Shade(bool shade)
 
 // The window system gives the new native window the keyboard, but to Qt's GUI layer the focus
 // never left that QWindow, so nothing tells the widgets: they would take the window for
-// inactive, and every key would reach the window alone, none of its fields.
+// inactive, and every key would reach the window alone, none of its fields. (Qt 6.5 deprecates
+// the call for activateWindow(), which only asks the window system again, and it answers
+// nothing, the window having the keyboard already.)
 void PanelHiding::ReclaimKeyboard(QWidget& window)
 {
-    if (QGuiApplication::focusWindow() == window.windowHandle() && QApplication::activeWindow() != &window)
+    if (QGuiApplication::focusWindow() == window.windowHandle() && QApplication::activeWindow() != &window) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
         QApplication::setActiveWindow(&window);
+        QT_WARNING_POP
+    }
 }
 
 } // namespace krusora

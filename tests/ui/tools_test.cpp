@@ -23,8 +23,11 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointingDevice>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
+#include <QTimer>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -166,6 +169,48 @@ TEST_F(ToolsTest, AClickShowsTheValueAtThatPoint)
     EXPECT_FALSE(win.w.ValueTip()->isVisible()) << "moving away takes it";
     for (int k = 1; k <= 3; ++k)
         EXPECT_EQ(win.shot(k), pictures[k - 1]) << "nothing drawn into picture " << k;
+}
+
+// A finger on a tablet: a tap on a picture shows the value there as a click does; a finger
+// held still opens the menu of the pictures (a right click's), and its lifting is no tap; a
+// finger that moves opens nothing. A mouse held still opens nothing either.
+TEST_F(ToolsTest, AFingerHeldStillOpensTheMenuOfThePicturesATapShowsTheValue)
+{
+    Window win;
+    win.key(Qt::Key_F8);
+    QPointingDevice* finger = QTest::createTouchDevice();
+    QMenu* menu = win.w.WindowMenu();
+    const QPoint at = win.ui.IM2->mapTo(&win.w, QPoint(310, 100));
+
+    QTest::touchEvent(&win.w, finger).press(0, at);
+    QTest::touchEvent(&win.w, finger).release(0, at);
+    EXPECT_TRUE(win.w.ValueTip()->isVisible()) << "a tap";
+    EXPECT_FALSE(menu->isVisible());
+
+    QTest::touchEvent(&win.w, finger).press(0, at);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 5000)) << "held still";
+    EXPECT_TRUE(menu->geometry().contains(win.ui.IM2->mapToGlobal(QPoint(310, 100)) + QPoint(1, 1)))
+        << "where the finger is";
+    QTest::touchEvent(&win.w, finger).release(0, at);
+    EXPECT_TRUE(menu->isVisible()) << "lifting the finger leaves the menu open";
+    menu->close();
+
+    // Held past the interval, by a finger that moved and by a mouse: a timer started after the
+    // press, with a longer interval, runs after any the press started.
+    const auto heldPast = [] {
+        bool past = false;
+        QTimer::singleShot(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 10, [&] { past = true; });
+        return QTest::qWaitFor([&] { return past; }, 10000);
+    };
+    QTest::touchEvent(&win.w, finger).press(0, at);
+    QTest::touchEvent(&win.w, finger).move(0, at + QPoint(60, 0));
+    ASSERT_TRUE(heldPast());
+    EXPECT_FALSE(menu->isVisible()) << "a finger that moved";
+    QTest::touchEvent(&win.w, finger).release(0, at + QPoint(60, 0));
+    QTest::mousePress(win.ui.IM3, Qt::LeftButton, {}, QPoint(300, 100));
+    ASSERT_TRUE(heldPast());
+    EXPECT_FALSE(menu->isVisible()) << "a mouse held still";
+    QTest::mouseRelease(win.ui.IM3, Qt::LeftButton, {}, QPoint(300, 100));
 }
 
 // Ctrl+C where no field has the keyboard: the pictures with the bars between them, as shown.

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the browser tests share: a static web server on the loopback for a folder (as a school's
-// server serves the page) and Debian's Chromium, headless, with WebGL in software.
+// server serves the page) and Debian's Chromium, headless (WebGL, which the page no longer
+// needs, in software).
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -53,8 +54,9 @@ const options = {
          '--disable-sync', '--disable-features=Translate,MediaRouter'],
 };
 
-export function launch() {
-  return chromium.launch(options);
+// `args`: more of Chromium's switches (--disable-3d-apis: a browser without WebGL).
+export function launch(args = []) {
+  return chromium.launch({ ...options, args: [...options.args, ...args] });
 }
 
 // A browser with a profile of its own in `folder` (not incognito, as an installed app needs),

@@ -8,32 +8,21 @@
 // deadline.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { serve, launch, launchWithProfile } from './browser.mjs';
+import { linux, differing, rgbAt, until, deadline } from './pictures.mjs';
 
 const site = process.env.KRUSORA_SITE;
-const linuxPictures = process.env.KRUSORA_LINUX_PICTURES;
 const viewport = { width: 1280, height: 900 };
 // The restored window is centred on the page, as Qt centres it on the screen.
 const windowAt = { x: viewport.width / 2 - Math.floor(1126 / 2), y: viewport.height / 2 - Math.floor(838 / 2) };
-const deadline = 120_000;
 
 let server, browser, reference;
 
-// The Linux program's pictures for a scenario: { png, rect } with rect in the window.
-function linux(scenario) {
-  const out = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'krusora-')), `${scenario}.png`);
-  const [x, y, width, height] = execFileSync(linuxPictures, [scenario, out],
-    { env: { ...process.env, LC_ALL: 'C.UTF-8' } }).toString().trim().split(' ').map(Number);
-  return { png: fs.readFileSync(out), rect: { x, y, width, height } };
-}
-
 before(async () => {
   assert.ok(site && fs.existsSync(path.join(site, 'index.html')), `the page is built: ${site}`);
-  assert.ok(linuxPictures && fs.existsSync(linuxPictures), `the Linux build's linux_pictures: ${linuxPictures} (scripts/test builds it)`);
   reference = { about: linux('about'), error: linux('error') };
   server = await serve(site);
   browser = await launch();
@@ -55,7 +44,7 @@ async function open({ locale = 'sv-SE', mac = false, hash = '', languages = null
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(server.url + hash);
-  await page.waitForFunction(() => window.qtLoader && qtLoader.status === 'Running', null, { timeout: deadline });
+  await page.waitForFunction(() => window.krusora && krusora.status === 'Running', null, { timeout: deadline });
   page.errors = errors;
   return page;
 }
@@ -65,62 +54,21 @@ function pictures(page, rect = reference.about.rect) {
   return page.screenshot({ clip: { x: windowAt.x + rect.x, y: windowAt.y + rect.y, width: rect.width, height: rect.height } });
 }
 
-// How many pixels of two PNGs of one size differ, decoded by the browser itself.
-async function differing(page, a, b) {
-  return page.evaluate(async ([a, b]) => {
-    const decode = async (base64) => {
-      const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + base64)).blob());
-      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-      const context = canvas.getContext('2d');
-      context.drawImage(bitmap, 0, 0);
-      return context.getImageData(0, 0, bitmap.width, bitmap.height);
-    };
-    const [x, y] = [await decode(a), await decode(b)];
-    if (x.width !== y.width || x.height !== y.height)
-      return -1;
-    let count = 0;
-    for (let k = 0; k < x.data.length; k += 4)
-      if (x.data[k] !== y.data[k] || x.data[k + 1] !== y.data[k + 1] || x.data[k + 2] !== y.data[k + 2])
-        ++count;
-    return count;
-  }, [a.toString('base64'), b.toString('base64')]);
-}
-
 // The colour of one pixel of the page, [r, g, b].
 async function pixel(page, x, y) {
-  const png = await page.screenshot({ clip: { x, y, width: 1, height: 1 } });
-  return page.evaluate(async (base64) => {
-    const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + base64)).blob());
-    const context = new OffscreenCanvas(1, 1).getContext('2d');
-    context.drawImage(bitmap, 0, 0);
-    return Array.from(context.getImageData(0, 0, 1, 1).data.slice(0, 3));
-  }, png.toString('base64'));
-}
-
-// Polls until `check` holds; fails with the last value after the deadline.
-async function until(what, check, ms = deadline) {
-  const end = Date.now() + ms;
-  let last;
-  for (;;) {
-    last = await check();
-    if (last === true)
-      return;
-    if (Date.now() > end)
-      assert.fail(`${what}: still ${JSON.stringify(last)}`);
-    await new Promise((resolve) => setTimeout(resolve, 200));
-  }
+  return rgbAt(await page.screenshot({ clip: { x, y, width: 1, height: 1 } }), 0, 0);
 }
 
 async function showsExactly(page, scenario) {
   await until(`the pictures as the Linux program's ${scenario} screen`, async () => {
-    const count = await differing(page, await pictures(page, reference[scenario].rect), reference[scenario].png);
+    const count = differing(await pictures(page, reference[scenario].rect), reference[scenario].png);
     return count === 0 || `${count} pixels differ`;
   });
 }
 
 async function moves(page) {
   const first = await pictures(page);
-  await until('the pictures move', async () => (await differing(page, first, await pictures(page))) > 0);
+  await until('the pictures move', async () => differing(first, await pictures(page)) > 0);
 }
 
 // What the keys put on the browser's clipboard, as text. Repeated until the text arrives: the
@@ -155,7 +103,7 @@ test('Alt+E starts the simulation and the pictures move', { timeout: 300_000 }, 
   await showsExactly(page, 'about');
   await page.keyboard.press('Alt+e');
   await until('the About screen gone', async () =>
-    (await differing(page, await pictures(page), reference.about.png)) > 1000);
+    differing(await pictures(page), reference.about.png) > 1000);
   await moves(page);
   await page.context().close();
 });
@@ -247,12 +195,16 @@ test('on a Mac, Option+E (a dead key there) starts the simulation as Alt+E does'
   const page = await open({ mac: true });
   await showsExactly(page, 'about');
   await page.evaluate(() => {
+    // The element with the keyboard, inside the shadow roots that hold Qt's.
+    let focused = document.activeElement || document.body;
+    while (focused.shadowRoot && focused.shadowRoot.activeElement)
+      focused = focused.shadowRoot.activeElement;
     for (const type of ['keydown', 'keyup'])
-      (document.activeElement || document.body).dispatchEvent(new KeyboardEvent(type,
-        { key: 'Dead', code: 'KeyE', altKey: true, bubbles: true, cancelable: true }));
+      focused.dispatchEvent(new KeyboardEvent(type,
+        { key: 'Dead', code: 'KeyE', altKey: true, bubbles: true, cancelable: true, composed: true }));
   });
   await until('the About screen gone', async () =>
-    (await differing(page, await pictures(page), reference.about.png)) > 1000);
+    differing(await pictures(page), reference.about.png) > 1000);
   await page.context().close();
 });
 
@@ -267,10 +219,10 @@ test('a lesson\'s link in the address: the fields and, one step on, the Linux pr
   assert.equal(link, `${server.url}#amp1=1.5&per1=2&vl1=10&klocka=0.300&linje=2`);
   // A new link pasted into the tab's address starts the program anew with it.
   await page.evaluate(() => { location.hash = '#exempel=svavning&fel=1'; });
-  await page.waitForFunction(() => window.qtLoader && qtLoader.status === 'Running' && location.hash.includes('svavning'),
+  await page.waitForFunction(() => window.krusora && krusora.status === 'Running' && location.hash.includes('svavning'),
                              null, { timeout: deadline });
   await until('the unknown name on the message screen, not the About screen', async () =>
-    (await differing(page, await pictures(page), reference.about.png)) > 0);
+    differing(await pictures(page), reference.about.png) > 0);
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
@@ -305,7 +257,170 @@ test('once loaded, the page starts offline and a browser can install it as an ap
   assert.deepEqual(installabilityErrors, []);
   await context.setOffline(true);
   await page.reload();
-  await page.waitForFunction(() => window.qtLoader && qtLoader.status === 'Running', null, { timeout: deadline });
+  await page.waitForFunction(() => window.krusora && krusora.status === 'Running', null, { timeout: deadline });
   await showsExactly(page, 'about');
   await context.close();
+});
+
+test('without WebGL (a blocklisted driver, a managed browser) the page runs all the same', { timeout: 300_000 }, async () => {
+  const plain = await launch(['--disable-3d-apis']);
+  try {
+    const context = await plain.newContext({ viewport, locale: 'sv-SE', deviceScaleFactor: 1 });
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await page.waitForFunction(() => window.krusora && krusora.status === 'Running', null, { timeout: deadline });
+    assert.equal(await page.evaluate(() => !!document.createElement('canvas').getContext('webgl')), false, 'no WebGL');
+    await showsExactly(page, 'about');
+    await page.keyboard.press('Alt+e');
+    await moves(page);
+  } finally {
+    await plain.close();
+  }
+});
+
+// The window's place on the page, in CSS pixels: Qt's window elements sit in a shadow root.
+function windowOnPage(page) {
+  return page.evaluate(() => {
+    for (const host of document.querySelectorAll('*'))
+      for (const element of host.shadowRoot ? host.shadowRoot.querySelectorAll('.qt-window') : []) {
+        const r = element.getBoundingClientRect();
+        if (r.width > 300)   // the main window, not a menu
+          return { x: r.x, y: r.y, width: r.width, height: r.height };
+      }
+    return null;
+  });
+}
+
+// How many of Qt's windows the page shows: the main window, and a menu when one is open.
+function shownWindows(page) {
+  return page.evaluate(() => {
+    let count = 0;
+    for (const host of document.querySelectorAll('*'))
+      for (const element of host.shadowRoot ? host.shadowRoot.querySelectorAll('.qt-window') : [])
+        count += element.getBoundingClientRect().width > 0 && getComputedStyle(element).display !== 'none';
+    return count;
+  });
+}
+
+const safariOnIPad = 'Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/18.0 Safari/605.1.15';
+const chromeOnAndroid = (model) => `Mozilla/5.0 (Linux; Android 14; ${model}) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0.0.0 Mobile Safari/537.36`;
+const devices = [
+  { name: 'an iPad on its side', width: 1180, height: 820, scale: 2, userAgent: safariOnIPad, apple: true },
+  { name: 'an iPad upright', width: 820, height: 1180, scale: 2, userAgent: safariOnIPad, apple: true },
+  { name: 'a 1024 × 768 tablet', width: 1024, height: 768, scale: 2, userAgent: chromeOnAndroid('SM-X200') },
+  { name: 'a phone upright', width: 390, height: 844, scale: 3, userAgent: chromeOnAndroid('Pixel 8') },
+  { name: 'a phone on its side', width: 844, height: 390, scale: 3, userAgent: chromeOnAndroid('Pixel 8') },
+  { name: 'the smallest phone', width: 360, height: 640, scale: 2, userAgent: chromeOnAndroid('SM-A146B') },
+];
+
+// A tablet or a phone, by touch alone: the whole window on the page without scrolling, as large
+// as the page allows; a tap on a field raises the keyboard, whose text (as an on-screen
+// keyboard sends it, not as keys) reaches the field; a tap on "Starta simulering" starts, and
+// the error screen's text is said to a screen reader; a finger held on the pictures opens
+// their menu.
+for (const device of devices) {
+  test(`${device.name} (${device.width} × ${device.height}): all of the window, by touch`, { timeout: 300_000 }, async () => {
+    const context = await browser.newContext({
+      viewport: { width: device.width, height: device.height }, deviceScaleFactor: device.scale,
+      isMobile: true, hasTouch: true, userAgent: device.userAgent, locale: 'sv-SE' });
+    if (device.apple)
+      await context.addInitScript(() => Object.defineProperty(Navigator.prototype, 'platform', { get: () => 'MacIntel' }));
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await page.waitForFunction(() => window.krusora && krusora.status === 'Running', null, { timeout: deadline });
+    let shown;
+    await until('the window on the page', async () => (shown = await windowOnPage(page)) !== null);
+    const page_ = await page.evaluate(() => ({ width: innerWidth, height: innerHeight,
+      scrollWidth: document.documentElement.scrollWidth, scrollHeight: document.documentElement.scrollHeight }));
+    assert.ok(page_.scrollWidth <= page_.width && page_.scrollHeight <= page_.height, `no scrolling: ${JSON.stringify(page_)}`);
+    const fit = Math.min(1, page_.width / 1126, page_.height / 838);
+    assert.ok(shown.x >= 0 && shown.y >= 0 && shown.x + shown.width <= page_.width + 0.5 &&
+              shown.y + shown.height <= page_.height + 0.5, `all of the window on the page: ${JSON.stringify(shown)}`);
+    assert.ok(Math.abs(shown.width - 1126 * fit) <= 1 && Math.abs(shown.height - 838 * fit) <= 1,
+              `as large as the page allows (${fit}): ${JSON.stringify(shown)}`);
+    // A point of the design's window, on the page.
+    const at = (x, y) => ({ x: shown.x + x * shown.width / 1126, y: shown.y + y * shown.height / 838 });
+    const amplitude = at(76, 58), start = at(92, 684), pictures = at(193 + 465, 419);
+    await page.touchscreen.tap(amplitude.x, amplitude.y);
+    await until('a text input focused, for the on-screen keyboard', async () => page.evaluate(() => {
+      let focused = document.activeElement;
+      while (focused && focused.shadowRoot && focused.shadowRoot.activeElement)
+        focused = focused.shadowRoot.activeElement;
+      return focused?.tagName === 'INPUT' || focused?.tagName;
+    }));
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Input.insertText', { text: 'x' });
+    await page.touchscreen.tap(start.x, start.y);
+    await until('the error screen said to a screen reader', async () => {
+      const said = await page.evaluate(() => document.getElementById('announce').textContent);
+      return /x/.test(said) && /EConvertError/.test(said) || said;
+    });
+    // A finger held still on the pictures: their menu, as a right click opens it.
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: pictures.x, y: pictures.y }] });
+    await until('the menu of the pictures open', async () => (await shownWindows(page)) === 2 || await shownWindows(page));
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    assert.equal(await shownWindows(page), 2, 'lifting the finger leaves the menu open');
+    await context.close();
+  });
+}
+
+test('a 4K screen shows the window at the design\'s size, in the middle', { timeout: 300_000 }, async () => {
+  const context = await browser.newContext({ viewport: { width: 3840, height: 2160 }, deviceScaleFactor: 1, locale: 'sv-SE' });
+  const page = await context.newPage();
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.krusora && krusora.status === 'Running', null, { timeout: deadline });
+  let shown;
+  await until('the window on the page', async () => (shown = await windowOnPage(page)) !== null);
+  assert.deepEqual(shown, { x: 3840 / 2 - 563, y: 2160 / 2 - 419, width: 1126, height: 838 });
+  await context.close();
+});
+
+// What a screen reader finds once its support is on (the button Qt puts first on the page for
+// it): every control by the name the desktop program gives it, the fields with their texts,
+// and an error screen's text said at once.
+test('a screen reader finds every control by its name and hears the error screen', { timeout: 300_000 }, async () => {
+  const page = await open();
+  await showsExactly(page, 'about');
+  await page.evaluate(() => {
+    for (const host of document.querySelectorAll('*'))
+      for (const button of host.shadowRoot ? host.shadowRoot.querySelectorAll('button') : [])
+        if (button.textContent === 'Slå på stöd för skärmläsare')
+          button.click();
+  });
+  const cdp = await page.context().newCDPSession(page);
+  // The tree's nodes, each with the text of all below it.
+  const tree = async () => {
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+    const text = (node) => [node.name?.value ?? '', ...(node.childIds ?? []).map((id) => byId.get(id)).filter(Boolean).map(text)]
+      .filter(Boolean).join(' ');
+    return nodes.filter((node) => !node.ignored).map((node) => ({
+      role: node.role?.value, name: node.name?.value ?? '', value: node.value?.value ?? '', text: text(node) }));
+  };
+  const fields = {
+    'Amplitud, våg 1': '3', 'Periodtid, våg 1': '1,8', 'Frekvens, våg 1': '0,555555555555556',
+    'Vinkelfrekvens, våg 1': '3,49065850398866', 'Våglängd, våg 1': '20', 'Inverterad våglängd, våg 1': '0,0499999999999999',
+    'Vågtal, våg 1': '0,314159265358979', 'Initialfas, våg 1': '0', 'Rumsintervall, från': '0', 'Rumsintervall, till': '50',
+    'Klocka': '0', 'Axelskala, x-axeln': '10', 'Axelskala, y-axeln': '1', 'Uppdateringsintervall (ms)': '50',
+  };
+  await until('every field named, with its text', async () => {
+    const shown = (await tree()).filter((node) => node.role === 'textbox');
+    const missing = Object.entries(fields).filter(([name, value]) => !shown.some((node) => node.name === name && node.value === value));
+    return missing.length === 0 || `missing ${JSON.stringify(missing)} among ${JSON.stringify(shown)}`;
+  });
+  const named = await tree();
+  for (const [role, name] of [['checkbox', 'Rita denna våg, våg 1'], ['checkbox', 'Visa superponerad våg'],
+                              ['checkbox', 'Dölj panelen automatiskt'], ['button', 'Starta simulering'],
+                              ['button', 'Helskärm'], ['tab', 'Våg 1'], ['tab', 'Våg 2']])
+    assert.ok(named.some((node) => node.role === role && node.name.replace('&', '') === name),
+              `${role} "${name}" among ${JSON.stringify(named.filter((node) => node.role === role))}`);
+  await page.keyboard.press('Alt+a');
+  await page.keyboard.press('Control+a');
+  await page.keyboard.type('x');
+  await page.keyboard.press('Alt+e');
+  await until('the error screen\'s text in an alert', async () => {
+    const alert = (await tree()).find((node) => node.role === 'alert');
+    return alert && /EConvertError/.test(alert.text) || alert;
+  });
+  await page.context().close();
 });

@@ -12,15 +12,15 @@ if (mode !== 'suite' || !folder || !name) {
   process.exit(2);
 }
 
-const page = `<!doctype html><meta charset="utf-8"><canvas id="screen" style="width:1280px;height:1024px"></canvas>
+const page = `<!doctype html><meta charset="utf-8"><div id="screen" style="width:1280px;height:1024px"></div>
+<script src="${name}.js"></script>
 <script src="qtloader.js"></script>
 <script>
-  window.qtLoader = QtLoader({
-    canvasElements: [document.getElementById('screen')],
-    showError: (text) => console.log('[ suite could not start ] ' + text),
-    showExit: () => console.log('[ suite stopped ] ' + (qtLoader.exitText || qtLoader.exitCode)),
-  });
-  qtLoader.loadEmscriptenModule(${JSON.stringify(name)});
+  qtLoad({ qt: {
+    entryFunction: window[${JSON.stringify(name.replace(/[^A-Za-z0-9_]/g, '_') + '_entry')}],
+    containerElements: [document.getElementById('screen')],
+    onExit: (exit) => console.log('[ suite stopped ] ' + (exit.text || exit.code)),
+  } }).catch((error) => console.log('[ suite could not start ] ' + error));
 </script>`;
 
 const server = await serve(folder, { '/suite.html': page });

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The browser: a page smaller than the restored window (a tablet, a phone, a Chromebook's tab)
+// shows the whole window, shrunk to fit, never cut off and never scrolled. Qt's own scale
+// factor for the page's screen does it, so the widgets, their text and the pictures are drawn
+// at the display's own resolution (not a picture resampled by the browser), and a tap lands on
+// what it shows. A page as large as the window or larger keeps the factor 1: the design's
+// pixels, exactly. The factor follows the page as it is resized or the tablet turned.
+#include "page_fit.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <algorithm>
+
+namespace krusora {
+
+namespace {
+
+// The restored window's size, which must fit.
+constexpr double kWindowWidth = 1126;
+constexpr double kWindowHeight = 838;
+
+double& Factor()
+{
+    static double factor = 1;
+    return factor;
+}
+
+void Fit(QScreen* screen)
+{
+    const QRect page = screen->handle()->geometry();   // the page's CSS pixels
+    if (page.isEmpty())
+        return;
+    const double factor = std::min({1.0, page.width() / kWindowWidth, page.height() / kWindowHeight});
+    if (factor == Factor())
+        return;
+    Factor() = factor;
+    QHighDpiScaling::setScreenFactor(screen, factor);
+    // Every window keeps its size in the program's pixels: its size on the page and the
+    // resolution it is drawn at follow the new factor.
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (!window->handle())
+            continue;
+        QWindowSystemInterface::handleWindowDevicePixelRatioChanged<QWindowSystemInterface::SynchronousDelivery>(window);
+        window->handle()->setGeometry(QHighDpi::toNativeWindowGeometry(window->geometry(), window));
+    }
+}
+
+} // namespace
+
+void FitWindowToPage()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    Fit(screen);
+    QObject::connect(screen, &QScreen::geometryChanged, screen, [screen] { Fit(screen); });
+}
+
+} // namespace krusora
