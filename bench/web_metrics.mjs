@@ -6,7 +6,7 @@
 //   - the simulation started with Alt+E for 10 s (Alt+U stops it), restored at 1126 x 838 and in full screen at
 //     1920 x 1080: ticks per second (the clock's advance over the clock step) and the
 //     browser's CPU (all its processes).
-//   - a phone's CPU: at 100 ticks a second (the update interval at 10 ms), the page's main
+//   - a phone's CPU: at 100 ticks a second (the timer's 10 ms at start), the page's main
 //     thread busy (Chromium's own task time) unthrottled and with the CPU throttled THROTTLE
 //     times (4: the usual stand-in for a mid-range phone), and the ticks a second reached.
 // node bench/web_metrics.mjs SITE_FOLDER [SECONDS] [THROTTLE]
@@ -99,16 +99,13 @@ async function run(page, label) {
   console.log(`${label}: ${(ticks / elapsed).toFixed(1)} ticks/s, browser CPU ${cpu}`);
 }
 
-// At 100 ticks a second for SECONDS, the CPU slowed `rate` times: the ticks a second reached
+// At the start's 100 ticks a second for SECONDS, the CPU slowed `rate` times: the ticks a second reached
 // and how busy the page's main thread was (its tasks' time over the time that passed).
 async function mainThread(rate) {
   const page = await open({ width: 1280, height: 900 });
   await page.waitForFunction(() => window.krusora && krusora.status === 'Running');
   await firstPicture(page);
   await keepPanel(page);
-  for (const key of ['Alt+d', 'Control+a'])   // "Upp&dateringsintervall (ms)"
-    await page.keyboard.press(key);
-  await page.keyboard.type('10');
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Performance.enable');
   await cdp.send('Emulation.setCPUThrottlingRate', { rate });

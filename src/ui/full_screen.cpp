@@ -56,7 +56,8 @@ void FullScreenSwitch::Enter()
         wait_->start();
         window_.showFullScreen();
         window_.activateWindow();
-        if (window_.size() == screen.size())
+        // Where the platform resizes the window at once, its resize has arrived already.
+        if (awaiting_ && window_.size() == screen.size())
             Arrive();
         return;
     }

@@ -73,6 +73,34 @@ TEST_F(ModesTest, FullScreenWhileStoppedRunsWithScreenWidePictures)
     ASSERT_TRUE(QTest::qWaitFor([&] { return whiteIn(1); }, 3000));
 }
 
+// Where the window system sizes the full-screen window itself (Wayland, a browser's page), the
+// switch starts the simulation once it has the size: once only, however soon the size comes.
+TEST_F(ModesTest, FullScreenSizedByTheWindowSystemRunsOnceItHasTheSize)
+{
+    w.SetPlacesWindows(false);
+    // As in a browser: the window has its new size before showFullScreen() returns.
+    struct SizedAtOnce : QObject {
+        QWidget* window;
+        QSize size;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::WindowStateChange && window->isFullScreen())
+                window->resize(size);
+            return false;
+        }
+    } sizedAtOnce;
+    sizedAtOnce.window = &w;
+    sizedAtOnce.size = screen;
+    w.installEventFilter(&sizedAtOnce);
+    click(ui.btnFullscreen);
+    w.removeEventFilter(&sizedAtOnce);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.size() == screen; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Running(); }, 5000));
+    EXPECT_EQ(w.PictureOf(1).Width(), screen.width());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return whiteIn(1); }, 3000));
+    EXPECT_TRUE(w.Running()) << "still running once the pictures show";
+}
+
 TEST_F(ModesTest, EscapeRestoresAndEachSwitchMakesNewPictures)
 {
     // Pictures are destroyed and made anew: a guarded pointer to the old one goes null.

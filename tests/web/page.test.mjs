@@ -129,6 +129,7 @@ test('F11 and Escape: the browser\'s full screen and back; leaving it by the bro
   await until('the page in full screen', fullScreen);
   // The window fills the page: its corner is no longer the page's background.
   await until('the window across the page', async () => !isScreen(await pixel(page, 5, 5)) || await pixel(page, 5, 5));
+  await moves(page);   // the simulation started anew, at the full screen's size
   await page.keyboard.press('Escape');
   await until('the page out of full screen', async () => !(await fullScreen()));
   await page.keyboard.press('F11');
