@@ -51,16 +51,29 @@ QAccessibleInterface* PictureAccessible(const QString& className, QObject* objec
 // A grey pixel as the display's 32-bit one, flipped to its opposite for light pictures.
 constexpr QRgb Rgb(std::uint8_t grey, std::uint8_t flip) { return 0xFF000000u | static_cast<std::uint8_t>(grey ^ flip) * 0x010101u; }
 
-// The pixels of a grey picture as the display's 32-bit ones, into the top left of `to`, which
-// grows as needed and is kept: Qt converts grey images row by row at a cost per row many
-// times the row's copy, and the changed parts of a picture are narrow.
-void ToRgb32(const QImage& grey, const QRect& pixels, std::uint8_t flip, QImage& to)
+// The 32-bit formats in which an opaque grey pixel is the bytes grey, grey, grey, 255, as
+// Rgb() writes it: the display's own on the desktop (RGB32, ARGB32) and in a browser (RGBA8888).
+bool GreyAsRgb32(QImage::Format format)
 {
-    if (to.width() < pixels.width() || to.height() < pixels.height())
-        to = QImage(std::max(to.width(), pixels.width()), std::max(to.height(), pixels.height()), QImage::Format_RGB32);
-    const qsizetype fromLine = grey.bytesPerLine(), toLine = to.bytesPerLine();
+    switch (format) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+    case QImage::Format_RGBX8888:
+    case QImage::Format_RGBA8888:
+    case QImage::Format_RGBA8888_Premultiplied:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The pixels of a grey picture as the display's 32-bit ones, from `into` on, `toLine` bytes a
+// row.
+void GreyToRgb32(const QImage& grey, const QRect& pixels, std::uint8_t flip, uchar* into, qsizetype toLine)
+{
+    const qsizetype fromLine = grey.bytesPerLine();
     const uchar* from = grey.constBits() + pixels.top() * fromLine + pixels.left();
-    uchar* into = to.bits();
     // The picture's rows are far apart in memory: ask for the next ones while this one goes.
     constexpr int kAhead = 16;
     for (int y = 0; y < std::min(kAhead, pixels.height()); ++y)
@@ -86,6 +99,16 @@ void ToRgb32(const QImage& grey, const QRect& pixels, std::uint8_t flip, QImage&
         for (; x < pixels.width(); ++x)
             row[x] = Rgb(from[x], flip);
     }
+}
+
+// The same into the top left of `to`, which grows as needed and is kept: Qt converts grey
+// images row by row at a cost per row many times the row's copy, and the changed parts of a
+// picture are narrow.
+void ToRgb32(const QImage& grey, const QRect& pixels, std::uint8_t flip, QImage& to)
+{
+    if (to.width() < pixels.width() || to.height() < pixels.height())
+        to = QImage(std::max(to.width(), pixels.width()), std::max(to.height(), pixels.height()), QImage::Format_RGB32);
+    GreyToRgb32(grey, pixels, flip, to.bits(), to.bytesPerLine());
 }
 
 // Offsets y * line + x back into rows without a division each: for a 32-bit offset and a
@@ -186,6 +209,26 @@ void TImage::PaintWhole(QPainter& p, const QRegion& region, const Canvas* surfac
         const QImage& image = surface->Image();
         const qreal ratio = devicePixelRatioF();
         const QRect shown(QPoint(0, 0), (QSizeF(image.size()) / ratio).toSize());
+        // Into a backing store of 32-bit pixels at one pixel a pixel, the conversion writes
+        // them itself: Qt's own drawing of them converts them again, and into a browser's
+        // store (RGBA8888) by its slowest path.
+        auto* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+        auto* store = device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+        const QTransform t = p.deviceTransform();
+        if (store && GreyAsRgb32(store->format()) && ratio == 1.0 && t.type() <= QTransform::TxTranslate) {
+            const QPoint offset(qRound(t.dx()), qRound(t.dy()));
+            for (const QRect& rect : region & shown & image.rect()) {
+                const QRect target = rect.translated(offset) & store->rect();
+                if (target.isEmpty())
+                    continue;
+                GreyToRgb32(image, target.translated(-offset), flip_,
+                            store->bits() + target.top() * store->bytesPerLine() + target.left() * qsizetype{4},
+                            store->bytesPerLine());
+            }
+            for (const QRect& r : region - shown)
+                p.fillRect(r, flip_ ? Qt::white : Qt::black);
+            return;
+        }
         for (const QRect& rect : region & shown) {
             const int rowPixels = static_cast<int>(std::ceil(rect.width() * ratio)) + 1;
             const int strip = std::max(1, static_cast<int>(kStripPixels / rowPixels / std::ceil(ratio)));
@@ -224,9 +267,7 @@ void TImage::paintEvent(QPaintEvent* event)
     auto* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
     const bool storeImage = device && backingStore() && device == backingStore()->paintDevice() &&
                             device->devType() == QInternal::Image;
-    const QImage::Format format = storeImage ? static_cast<QImage*>(device)->format() : QImage::Format_Invalid;
-    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
-        format != QImage::Format_ARGB32_Premultiplied) {
+    if (!storeImage || !GreyAsRgb32(static_cast<QImage*>(device)->format())) {
         PaintWhole(p, region, surface);   // a grab: the backing store is as it was
         return;
     }
