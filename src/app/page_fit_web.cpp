@@ -8,8 +8,9 @@
 // pixels, exactly. The factor follows the page as it is resized or the tablet turned.
 #include "page_fit.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
+#include <QWidget>
 #include <QWindow>
 #include <private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
@@ -43,12 +44,19 @@ void Fit(QScreen* screen)
     Factor() = factor;
     QHighDpiScaling::setScreenFactor(screen, factor);
     // Every window keeps its size in the program's pixels: its size on the page and the
-    // resolution it is drawn at follow the new factor.
-    for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (!window->handle())
+    // resolution it is drawn at follow the new factor. The widget's geometry, not its native
+    // window's: the window has just been centred on the new screen, which the native window
+    // learns only later.
+    const QRect logical = screen->geometry();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        QWindow* window = widget->windowHandle();
+        if (!widget->isVisible() || !window || !window->handle() || widget->windowType() == Qt::Popup)
             continue;
         QWindowSystemInterface::handleWindowDevicePixelRatioChanged<QWindowSystemInterface::SynchronousDelivery>(window);
-        window->handle()->setGeometry(QHighDpi::toNativeWindowGeometry(window->geometry(), window));
+        if (!widget->isFullScreen())   // the restored window: in the middle of the page, as at start
+            widget->move(logical.x() + logical.width() / 2 - widget->width() / 2,
+                         logical.y() + logical.height() / 2 - widget->height() / 2);
+        window->handle()->setGeometry(QHighDpi::toNativeWindowGeometry(widget->geometry(), window));
     }
 }
 

@@ -376,6 +376,26 @@ test('a 4K screen shows the window at the design\'s size, in the middle', { time
   await context.close();
 });
 
+// A tablet turned, and a browser's window resized: the window follows, whole and centred.
+test('turning a tablet: the window follows the page, whole and in its middle', { timeout: 300_000 }, async () => {
+  const context = await browser.newContext({ viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2,
+                                             isMobile: true, hasTouch: true, locale: 'sv-SE' });
+  const page = await context.newPage();
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.krusora && krusora.status === 'Running', null, { timeout: deadline });
+  for (const [width, height] of [[1180, 820], [820, 1180], [1400, 1000]]) {
+    await page.setViewportSize({ width, height });
+    const fit = Math.min(1, width / 1126, height / 838);
+    const expected = { x: (width - 1126 * fit) / 2, y: (height - 838 * fit) / 2, width: 1126 * fit, height: 838 * fit };
+    await until(`the window in the middle of ${width} × ${height}`, async () => {
+      const shown = await windowOnPage(page);
+      return shown !== null && Object.keys(expected).every((k) => Math.abs(shown[k] - expected[k]) <= 1) ||
+        JSON.stringify({ shown, expected });
+    });
+  }
+  await context.close();
+});
+
 // What a screen reader finds once its support is on (the button Qt puts first on the page for
 // it): every control by the name the desktop program gives it, the fields with their texts,
 // and an error screen's text said at once.
