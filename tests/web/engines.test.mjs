@@ -9,12 +9,10 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { serve } from './browser.mjs';
 import { launchEngine } from './engines.mjs';
-import { linux, differing, colours, until } from './pictures.mjs';
+import { linux, differing, colours, until, viewport, windowAt } from './pictures.mjs';
 
 const site = process.env.KRUSORA_SITE;
 const engineName = process.env.KRUSORA_ENGINE;
-const viewport = { width: 1280, height: 900 };
-const windowAt = { x: viewport.width / 2 - Math.floor(1126 / 2), y: viewport.height / 2 - Math.floor(838 / 2) };
 
 let server, engine, about;
 

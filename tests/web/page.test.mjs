@@ -12,12 +12,9 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { serve, launch, launchWithProfile } from './browser.mjs';
-import { linux, differing, rgbAt, until, deadline } from './pictures.mjs';
+import { linux, differing, rgbAt, until, deadline, viewport, windowAt } from './pictures.mjs';
 
 const site = process.env.KRUSORA_SITE;
-const viewport = { width: 1280, height: 900 };
-// The restored window is centred on the page, as Qt centres it on the screen.
-const windowAt = { x: viewport.width / 2 - Math.floor(1126 / 2), y: viewport.height / 2 - Math.floor(838 / 2) };
 
 let server, browser, reference;
 

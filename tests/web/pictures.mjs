@@ -15,6 +15,11 @@ const { PNG } = createRequire(path.join(npm, 'package.json'))('pngjs');
 
 export const deadline = 120_000;
 
+// The desktop page the tests open, and where the restored window lies on it: centred, as Qt
+// centres it on the screen.
+export const viewport = { width: 1280, height: 900 };
+export const windowAt = { x: viewport.width / 2 - Math.floor(1126 / 2), y: viewport.height / 2 - Math.floor(838 / 2) };
+
 // The Linux program's pictures for a scenario: { png, rect } with rect in the window.
 export function linux(scenario) {
   const program = process.env.KRUSORA_LINUX_PICTURES;
