@@ -95,13 +95,37 @@ test('the About screen is the Linux program\'s, pixel for pixel', { timeout: 300
   await page.context().close();
 });
 
-test('Alt+E starts the simulation and the pictures move', { timeout: 300_000 }, async () => {
+// The pixels of the main window's canvas that are not opaque: where the page shows through.
+function seeThrough(page) {
+  return page.evaluate(() => {
+    for (const host of document.querySelectorAll('*'))
+      for (const canvas of host.shadowRoot ? host.shadowRoot.querySelectorAll('.qt-window canvas') : []) {
+        if (canvas.width < 300)   // a menu's
+          continue;
+        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        let count = 0;
+        for (let k = 3; k < data.length; k += 4)
+          count += data[k] !== 255;
+        return count;
+      }
+    return -1;
+  });
+}
+
+test('Alt+E starts the simulation and the pictures move, every frame opaque', { timeout: 300_000 }, async () => {
   const page = await open();
   await showsExactly(page, 'about');
   await page.keyboard.press('Alt+e');
   await until('the About screen gone', async () =>
     differing(await pictures(page), reference.about.png) > 1000);
   await moves(page);
+  // Thirty frames of the changed pixels alone: each kept the pixels around them.
+  await page.evaluate(() => new Promise((resolve) => {
+    let frames = 0;
+    const next = () => (++frames >= 30 ? resolve() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+  }));
+  assert.equal(await seeThrough(page), 0, 'pixels of the window the page shows through');
   await page.context().close();
 });
 
