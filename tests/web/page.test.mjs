@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { serve, launch, launchWithProfile } from './browser.mjs';
-import { linux, differing, rgbAt, until, deadline, viewport, windowAt } from './pictures.mjs';
+import { linux, differing, rgbAt, colours, until, deadline, viewport, windowAt } from './pictures.mjs';
 
 const site = process.env.KRUSORA_SITE;
 
@@ -112,9 +112,10 @@ function seeThrough(page) {
   });
 }
 
-test('Alt+E starts the simulation and the pictures move, every frame opaque', { timeout: 300_000 }, async () => {
+test('Alt+E starts the simulation and the pictures move; frames of changed pixels leave what a whole repaint shows', { timeout: 300_000 }, async () => {
   const page = await open();
   await showsExactly(page, 'about');
+  await page.keyboard.press('Alt+m');   // the panel stays, for Alt+U
   await page.keyboard.press('Alt+e');
   await until('the About screen gone', async () =>
     differing(await pictures(page), reference.about.png) > 1000);
@@ -126,6 +127,25 @@ test('Alt+E starts the simulation and the pictures move, every frame opaque', { 
     requestAnimationFrame(next);
   }));
   assert.equal(await seeThrough(page), 0, 'pixels of the window the page shows through');
+  await page.keyboard.press('Alt+u');   // "Avbryt sim&ulering"
+  let stopped = await pictures(page);
+  await until('the pictures still', async () => {
+    const now = await pictures(page);
+    const same = differing(stopped, now) === 0;
+    stopped = now;
+    return same;
+  });
+  // Light pictures and back (Ctrl+L twice) paint the same frame whole.
+  await page.keyboard.press('Control+l');
+  await until('light pictures', async () => {
+    const most = colours(await pictures(page), 1)[0];
+    return most === '255,255,255' || most;
+  });
+  await page.keyboard.press('Control+l');
+  await until('the frame repainted whole as it was', async () => {
+    const count = differing(stopped, await pictures(page));
+    return count === 0 || `${count} pixels differ`;
+  });
   await page.context().close();
 });
 
