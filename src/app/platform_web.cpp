@@ -10,6 +10,7 @@
 
 #include "draw/tahoma.h"
 #include "page_fit.h"
+#include "paint_pacing.h"
 
 #include <QApplication>
 #include <QFont>
@@ -83,6 +84,7 @@ void PrepareApplication()
     qt_set_sequence_auto_mnemonic(true);
     QApplication::setStyle(new UnderlinedShortcuts);
     FitWindowToPage();
+    PacePaintsToFrames();
 }
 
 } // namespace krusora
