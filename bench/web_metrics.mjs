@@ -7,8 +7,9 @@
 //     1920 x 1080: ticks per second (the clock's advance over the clock step) and the
 //     browser's CPU (all its processes).
 //   - a phone's CPU: at 100 ticks a second (the timer's 10 ms at start), the page's main
-//     thread busy (Chromium's own task time) unthrottled and with the CPU throttled THROTTLE
-//     times (4: the usual stand-in for a mid-range phone), and the ticks a second reached.
+//     thread busy (Chromium's own task time, and its thread's CPU time) unthrottled and with the
+//     CPU throttled THROTTLE times (4: the usual stand-in for a mid-range phone), and the ticks
+//     and frames a second reached.
 // node bench/web_metrics.mjs SITE_FOLDER [SECONDS] [THROTTLE]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -99,8 +100,37 @@ async function run(page, label) {
   console.log(`${label}: ${(ticks / elapsed).toFixed(1)} ticks/s, browser CPU ${cpu}`);
 }
 
-// At the start's 100 ticks a second for SECONDS, the CPU slowed `rate` times: the ticks a second reached
-// and how busy the page's main thread was (its tasks' time over the time that passed).
+// The browser's renderers' processes, by process id.
+function renderers() {
+  return new Set(fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d)).filter((pid) => {
+    try {
+      return fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('--type=renderer');
+    } catch {
+      return false;
+    }
+  }));
+}
+
+// CPU seconds of the renderers' main threads (where pages run), by process id: the page
+// measured is the only one open.
+function mainThreadsCpu() {
+  const cpu = new Map();
+  for (const pid of renderers()) {
+    try {
+      const fields = fs.readFileSync(`/proc/${pid}/task/${pid}/stat`, 'utf8').replace(/^.*\) /, '').split(' ');
+      cpu.set(pid, (Number(fields[11]) + Number(fields[12])) / hz);
+    } catch {
+      // gone since
+    }
+  }
+  return cpu;
+}
+
+// At the start's 100 ticks a second for SECONDS, the CPU slowed `rate` times: the ticks a second
+// reached, the frames the page showed, and how busy the page's main thread was: its tasks' time
+// over the time that passed (what a throttled CPU stretches), and, unthrottled, the CPU time it
+// took (its tasks' time without the stretches where this machine's other processes, Chromium's
+// GPU process among them, had its cores).
 async function mainThread(rate) {
   const page = await open({ width: 1280, height: 900 });
   await page.waitForFunction(() => window.krusora && krusora.status === 'Running');
@@ -111,16 +141,27 @@ async function mainThread(rate) {
   await cdp.send('Emulation.setCPUThrottlingRate', { rate });
   const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
   const busy0 = await busy();
+  const cpu0 = mainThreadsCpu();
   const t0 = Date.now();
   await page.keyboard.press('Alt+e');
+  await page.evaluate(() => {
+    window.krusoraFrames = 0;
+    const frame = () => { ++window.krusoraFrames; requestAnimationFrame(frame); };
+    requestAnimationFrame(frame);
+  });
   await wait(Number(seconds) * 1000);
+  const frames = await page.evaluate(() => window.krusoraFrames);
   await page.keyboard.press('Alt+u');
   const elapsed = (Date.now() - t0) / 1000;
   const taken = await busy() - busy0;
+  let cpu = 0;
+  for (const [pid, seconds] of mainThreadsCpu())
+    cpu += seconds - (cpu0.get(pid) ?? seconds);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
   const ticks = (await clock(page)) / 0.05;
   console.log(`100 ticks/s asked, CPU ${rate === 1 ? 'unthrottled' : `throttled ${rate}x`}: ${(ticks / elapsed).toFixed(1)} ticks/s, ` +
-              `main thread ${(100 * taken / elapsed).toFixed(0)} % busy`);
+              `${(frames / elapsed).toFixed(0)} frames/s, main thread ${(100 * taken / elapsed).toFixed(0)} % busy` +
+              (rate === 1 ? ` (its CPU time ${(100 * cpu / elapsed).toFixed(0)} %)` : ''));
   await page.context().close();
 }
 
