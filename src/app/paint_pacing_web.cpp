@@ -36,15 +36,14 @@ protected:
             QWindow* window = widget->isWindow() ? widget->windowHandle() : nullptr;
             if (!window || !window->handle())
                 return false;
-            const auto at = std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.window == window; });
-            if (at == waiting_.end())
+            if (Find(window) == waiting_.end())
                 waiting_.push_back({window, widget});
             window->requestUpdate();
             return true;
         }
         // The frame: the widgets that changed, not the window's whole repaint, which is what a
         // widget window makes of its update request.
-        const auto at = std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.window == receiver; });
+        const auto at = Find(receiver);
         if (at == waiting_.end())
             return false;
         const QPointer<QWidget> widget = at->widget;
@@ -63,6 +62,11 @@ private:
     };
     std::vector<Waiting> waiting_;   // windows whose widgets paint at the next frame
     bool painting_ = false;
+
+    std::vector<Waiting>::iterator Find(const QObject* window)
+    {
+        return std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.window == window; });
+    }
 };
 
 } // namespace
