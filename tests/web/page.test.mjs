@@ -30,8 +30,8 @@ after(async () => {
   server?.close();
 });
 
-async function open({ locale = 'sv-SE', mac = false, hash = '', languages = null } = {}) {
-  const context = await browser.newContext({ viewport, locale, deviceScaleFactor: 1 });
+async function open({ locale = 'sv-SE', mac = false, hash = '', languages = null, size = viewport, density = 1 } = {}) {
+  const context = await browser.newContext({ viewport: size, locale, deviceScaleFactor: density });
   await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
   if (mac)
     await context.addInitScript(() => Object.defineProperty(Navigator.prototype, 'platform', { get: () => 'MacIntel' }));
@@ -112,42 +112,57 @@ function seeThrough(page) {
   });
 }
 
-test('Alt+E starts the simulation and the pictures move; frames of changed pixels leave what a whole repaint shows', { timeout: 300_000 }, async () => {
+test('Alt+E starts the simulation and the pictures move', { timeout: 300_000 }, async () => {
   const page = await open();
   await showsExactly(page, 'about');
-  await page.keyboard.press('Alt+m');   // the panel stays, for Alt+U
   await page.keyboard.press('Alt+e');
   await until('the About screen gone', async () =>
     differing(await pictures(page), reference.about.png) > 1000);
   await moves(page);
-  // Thirty frames of the changed pixels alone: each kept the pixels around them.
-  await page.evaluate(() => new Promise((resolve) => {
-    let frames = 0;
-    const next = () => (++frames >= 30 ? resolve() : requestAnimationFrame(next));
-    requestAnimationFrame(next);
-  }));
-  assert.equal(await seeThrough(page), 0, 'pixels of the window the page shows through');
-  await page.keyboard.press('Alt+u');   // "Avbryt sim&ulering"
-  let stopped = await pictures(page);
-  await until('the pictures still', async () => {
-    const now = await pictures(page);
-    const same = differing(stopped, now) === 0;
-    stopped = now;
-    return same;
-  });
-  // Light pictures and back (Ctrl+L twice) paint the same frame whole.
-  await page.keyboard.press('Control+l');
-  await until('light pictures', async () => {
-    const most = colours(await pictures(page), 1)[0];
-    return most === '255,255,255' || most;
-  });
-  await page.keyboard.press('Control+l');
-  await until('the frame repainted whole as it was', async () => {
-    const count = differing(stopped, await pictures(page));
-    return count === 0 || `${count} pixels differ`;
-  });
   await page.context().close();
 });
+
+// Frames that put only the changed pixels into the canvas leave it as a whole repaint of the
+// same frame would: at one device pixel a pixel, and at a fractional ratio (an iPad's page,
+// the window shrunk to fit at twice the density), where a changed rectangle's edges fall
+// inside device pixels.
+for (const [what, size, density] of [['a desktop page', viewport, 1], ['an iPad\'s page', { width: 1180, height: 820 }, 2]]) {
+  test(`${what}: frames of changed pixels leave the canvas as a whole repaint would`, { timeout: 300_000 }, async () => {
+    const page = await open({ size, density });
+    const shot = () => page.screenshot();
+    await page.keyboard.press('Alt+m');   // the panel stays, for Alt+U
+    let before = await shot();
+    await page.keyboard.press('Alt+e');
+    await until('the pictures move', async () => differing(before, await shot()) > 1000);
+    // Thirty frames of the changed pixels alone.
+    await page.evaluate(() => new Promise((resolve) => {
+      let frames = 0;
+      const next = () => (++frames >= 30 ? resolve() : requestAnimationFrame(next));
+      requestAnimationFrame(next);
+    }));
+    assert.equal(await seeThrough(page), 0, 'pixels of the window the page shows through');
+    await page.keyboard.press('Alt+u');   // "Avbryt sim&ulering"
+    let stopped = await shot();
+    await until('the pictures still', async () => {
+      const now = await shot();
+      const same = differing(stopped, now) === 0;
+      stopped = now;
+      return same;
+    });
+    // Light pictures and back (Ctrl+L twice) paint the same frame whole.
+    await page.keyboard.press('Control+l');
+    await until('light pictures', async () => {
+      const most = colours(await shot(), 1)[0];
+      return most === '255,255,255' || most;
+    });
+    await page.keyboard.press('Control+l');
+    await until('the frame repainted whole as it was', async () => {
+      const count = differing(stopped, await shot());
+      return count === 0 || `${count} pixels differ`;
+    });
+    await page.context().close();
+  });
+}
 
 test('an amplitude of "x" shows the error screen of the Linux program', { timeout: 300_000 }, async () => {
   const page = await open();
