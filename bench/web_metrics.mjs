@@ -155,8 +155,8 @@ async function mainThread(rate) {
   const elapsed = (Date.now() - t0) / 1000;
   const taken = await busy() - busy0;
   let cpu = 0;
-  for (const [pid, seconds] of mainThreadsCpu())
-    cpu += seconds - (cpu0.get(pid) ?? seconds);
+  for (const [pid, now] of mainThreadsCpu())
+    cpu += now - (cpu0.get(pid) ?? now);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
   const ticks = (await clock(page)) / 0.05;
   console.log(`100 ticks/s asked, CPU ${rate === 1 ? 'unthrottled' : `throttled ${rate}x`}: ${(ticks / elapsed).toFixed(1)} ticks/s, ` +
