@@ -2,12 +2,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The browser: WebAssembly with emscripten, against the Qt of scripts/web-qt.
 
-# Qt for WebAssembly is built without exceptions and says so in its link options; the program
-# throws and catches its own errors (none crosses Qt's frames), so its link catches them.
-get_target_property(_qt_platform_links Qt6::Platform INTERFACE_LINK_OPTIONS)
-list(TRANSFORM _qt_platform_links REPLACE "DISABLE_EXCEPTION_CATCHING=1" "DISABLE_EXCEPTION_CATCHING=0")
-set_target_properties(Qt6::Platform PROPERTIES INTERFACE_LINK_OPTIONS "${_qt_platform_links}")
-
 # What a web page has no files for, built into the program: the pictures' Tahoma (Debian's
 # fonts-wine) and Qt's Swedish texts (the fields' menus).
 set(KRUSORA_TAHOMA /usr/share/wine/fonts/tahoma.ttf)

@@ -16,7 +16,12 @@
     screen.hidden = true;
   }
 
-  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+  // The program's errors are WebAssembly's own exceptions: a module of one try and catch_all
+  // is valid only where the engine has them (Chrome and Edge 95, Firefox 100, Safari 15.2).
+  const exceptions = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0,
+                                     10, 8, 1, 6, 0, 6, 64, 25, 11, 11]);
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function' ||
+      !WebAssembly.validate(exceptions)) {
     tell('Krusora behöver en webbläsare med WebAssembly. Öppna sidan i en aktuell Chrome, Edge, Firefox eller Safari.', false);
     return;
   }

@@ -11,37 +11,53 @@
 #include "ui/qttexts.h"
 #include "wave/numtext.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
 
+#include <memory>
+
 int main(int argc, char** argv)
 {
     krusora::PreparePlatform();
-    QApplication app(argc, argv);
+    // Qt keeps the count by reference for the application's life, which in a browser goes on
+    // after main has returned.
+    static int count = argc;
+    auto app = std::make_unique<QApplication>(count, argv);
     QApplication::setApplicationName(QStringLiteral("Krusora"));
     QApplication::setApplicationVersion(QString::fromLatin1(krusora::kVersion));
     QApplication::setDesktopFileName(QStringLiteral("se.krusora.krusora"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/krusora/krusora-32.png")));
 
     krusora::PrepareApplication();
-    krusora::InstallSwedishQtTexts(app);
+    krusora::InstallSwedishQtTexts(*app);
     krusora::SetSeparators(krusora::LocaleSeparators());
     // Pictures are drawn in device pixels: the 8-point font grows with the display.
-    krusora::SetDeviceRatio(app.primaryScreen()->devicePixelRatio());
+    krusora::SetDeviceRatio(app->primaryScreen()->devicePixelRatio());
 
-    krusora::TmainFrm mainFrm;
+    auto mainFrm = std::make_unique<krusora::TmainFrm>();
     // Centred on the whole desktop.
-    const QRect desktop = app.primaryScreen()->virtualGeometry();
-    mainFrm.move(desktop.x() + desktop.width() / 2 - mainFrm.width() / 2,
-                 desktop.y() + desktop.height() / 2 - mainFrm.height() / 2);
-    mainFrm.showNormal();   // not show(): Qt's wasm platform shows every window full screen
+    const QRect desktop = app->primaryScreen()->virtualGeometry();
+    mainFrm->move(desktop.x() + desktop.width() / 2 - mainFrm->width() / 2,
+                  desktop.y() + desktop.height() / 2 - mainFrm->height() / 2);
+    mainFrm->showNormal();   // not show(): Qt's wasm platform shows every window full screen
     // A lesson in a link: the setup it holds, from the command line or the page's address.
     if (const std::string link = krusora::page::OpenedLink(); !link.empty())
-        mainFrm.OpenLink(link);
+        mainFrm->OpenLink(link);
     // In a browser the program stays loaded once closed ("Stäng"): the page says it is closed
     // and offers a new start. Qt for WebAssembly does not come back from ending its event loop.
-    app.setQuitOnLastWindowClosed(!krusora::page::InBrowser());
-    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, [] { krusora::page::Closed(); });
-    return app.exec();
+    app->setQuitOnLastWindowClosed(!krusora::page::InBrowser());
+    krusora::page::EndWith(*mainFrm);
+    if (krusora::page::InBrowser()) {
+        // The browser's own event loop runs the program once main has returned, so the
+        // application and its window live on. Qt's exec() would leave main by throwing
+        // through it, and WebAssembly's exceptions would run main's destructors on the way.
+        // What exec() does first: the application becomes the root of the accessibility tree.
+        QAccessible::setRootObject(app.get());
+        app.release();
+        mainFrm.release();
+        return 0;
+    }
+    return app->exec();
 }

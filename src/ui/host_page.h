@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+class QWidget;
+
 namespace krusora::page {
 
 // Whether the program runs in a web page.
@@ -33,7 +35,8 @@ std::string LinkAddress();
 // the picture does it.
 void Announce(const std::string& text);
 
-// The program has ended ("Stäng"): the page closes where the browser lets it, else says so.
-void Closed();
+// The program ends with `window` ("Stäng"). On the desktop Qt's event loop ends with the last
+// window; in a browser the page closes where the browser lets it, else says so.
+void EndWith(QWidget& window);
 
 } // namespace krusora::page

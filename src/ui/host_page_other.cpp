@@ -20,7 +20,7 @@ void OnFullScreenLeft(std::function<void()>) {}
 
 void Announce(const std::string&) {}
 
-void Closed() {}
+void EndWith(QWidget&) {}
 
 std::string OpenedLink()
 {

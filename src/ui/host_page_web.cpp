@@ -4,6 +4,10 @@
 // with Safari's prefixed names where the standard ones are missing.
 #include "host_page.h"
 
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 #include <emscripten/val.h>
@@ -44,6 +48,27 @@ std::function<void()>& LeftHandler()
     return left;
 }
 
+// The program's window closing: Qt tells its last window's closing only to a running exec(),
+// which a page's program never enters (main.cpp).
+class EndsWithWindow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            // Closed once the window has answered: a close it refuses goes on running.
+            auto* window = static_cast<QWidget*>(watched);
+            QTimer::singleShot(0, window, [window] {
+                if (!window->isVisible())
+                    krusora_closed();
+            });
+        }
+        return false;
+    }
+};
+
 EM_BOOL FullScreenChanged(int, const EmscriptenFullscreenChangeEvent* change, void*)
 {
     if (!change->isFullscreen && LeftHandler())
@@ -71,7 +96,7 @@ void Announce(const std::string& text)
     region.set("textContent", text);
 }
 
-void Closed() { krusora_closed(); }
+void EndWith(QWidget& window) { window.installEventFilter(new EndsWithWindow(&window)); }
 
 std::string OpenedLink() { return emscripten::val::global("location")["hash"].as<std::string>(); }
 

@@ -335,6 +335,18 @@ test('without WebGL (a blocklisted driver, a managed browser) the page runs all 
   }
 });
 
+test('a browser whose WebAssembly lacks exceptions gets the page\'s own message, not a failed start', { timeout: 300_000 }, async () => {
+  const context = await browser.newContext({ viewport, locale: 'sv-SE', deviceScaleFactor: 1 });
+  // Such an engine finds a module that catches an exception invalid: here every module.
+  await context.addInitScript(() => { WebAssembly.validate = () => false; });
+  const page = await context.newPage();
+  await page.goto(server.url);
+  await page.waitForSelector('#notice-text:has-text("Krusora behöver en webbläsare med WebAssembly.")', { timeout: deadline });
+  assert.equal(await page.isVisible('#screen'), false);
+  assert.equal(await page.evaluate(() => window.krusora), undefined, 'the program is not started');
+  await context.close();
+});
+
 // The window's place on the page, in CSS pixels: Qt's window elements sit in a shadow root.
 function windowOnPage(page) {
   return page.evaluate(() => {
