@@ -46,7 +46,7 @@ int main(int argc, char** argv)
     if (const std::string link = krusora::page::OpenedLink(); !link.empty())
         mainFrm->OpenLink(link);
     // In a browser the program stays loaded once closed ("Stäng"): the page says it is closed
-    // and offers a new start. Qt for WebAssembly does not come back from ending its event loop.
+    // and offers a new start, and Qt does not quit.
     app->setQuitOnLastWindowClosed(!krusora::page::InBrowser());
     krusora::page::EndWith(*mainFrm);
     if (krusora::page::InBrowser()) {
