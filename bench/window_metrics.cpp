@@ -7,8 +7,8 @@
 // bench/program_metrics.sh both modes on a virtual screen of a given size.
 // Usage: window_metrics [SECONDS [restored|full [light]]]   (light: the light pictures)
 
-#include "ui/mainWin.h"
-#include "ui/timer.h"
+#include "ui/controls/timer.h"
+#include "ui/window/mainWin.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

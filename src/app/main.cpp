@@ -5,10 +5,10 @@
 #include "draw/scale.h"
 #include "identity.h"
 #include "platform.h"
-#include "ui/host_page.h"
-#include "ui/locale_separators.h"
-#include "ui/mainWin.h"
-#include "ui/qttexts.h"
+#include "ui/page/host_page.h"
+#include "ui/platform/locale_separators.h"
+#include "ui/platform/qttexts.h"
+#include "ui/window/mainWin.h"
 #include "wave/numtext.h"
 
 #include <QAccessible>

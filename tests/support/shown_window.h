@@ -5,7 +5,7 @@
 // typed into a field (Enter after them where asked), keys where the keyboard is, and the
 // pictures and the clock read back.
 
-#include "ui/mainWin.h"
+#include "ui/window/mainWin.h"
 
 #include <QApplication>
 #include <QImage>

@@ -8,8 +8,8 @@
 
 #include "support/mouse.h"
 #include "support/separators.h"
-#include "ui/mainWin.h"
-#include "ui/timer.h"
+#include "ui/controls/timer.h"
+#include "ui/window/mainWin.h"
 
 #include <QApplication>
 #include <QPushButton>

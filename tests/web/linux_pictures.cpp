@@ -8,7 +8,7 @@
 // with a lesson's link and stepped once (link=...), and prints where they lie in the window:
 // "x y width height".
 
-#include "ui/mainWin.h"
+#include "ui/window/mainWin.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // The separators from the user's regional settings. ctest runs this once per user locale
 // (wine takes it from LANG) and names the locale it set in KRUSORA_EXPECTED_LOCALE.
 
-#include "ui/locale_separators.h"
+#include "ui/platform/locale_separators.h"
 
 #include <windows.h>
 

@@ -7,7 +7,7 @@
 #include "draw/screens.h"
 #include "support/separators.h"
 #include "support/test_window.h"
-#include "ui/mainWin.h"
+#include "ui/window/mainWin.h"
 
 #include <windows.h>
 

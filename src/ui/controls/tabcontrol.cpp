@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The side panel's tab control: the tab row and its one shared page.
+#include "tabcontrol.h"
+
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+
+namespace krusora {
+
+TTabControl::TTabControl(QWidget* parent) : QWidget(parent), tabs_(new QTabBar(this))
+{
+    tabs_->setObjectName(QStringLiteral("TCTabs"));
+    tabs_->setDrawBase(false);
+    tabs_->setExpanding(false);
+    tabs_->addTab(QStringLiteral("Våg 1"));
+    tabs_->addTab(QStringLiteral("Våg 2"));
+    tabs_->setCurrentIndex(0);
+    connect(tabs_, &QTabBar::currentChanged, this, &TTabControl::OnChange);
+}
+
+void TTabControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    tabs_->setGeometry(2, 2, width() - 4, tabs_->sizeHint().height());
+}
+
+void TTabControl::paintEvent(QPaintEvent*)
+{
+    QStylePainter p(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    const int top = tabs_->geometry().bottom();
+    frame.rect = QRect(0, top, width(), height() - top);
+    frame.tabBarSize = tabs_->size();
+    frame.shape = QTabBar::RoundedNorth;
+    p.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+}
+
+} // namespace krusora

@@ -1,0 +1,448 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's start-up, its handlers in the design's steps, and the error hook.
+#include "mainWin.h"
+
+#include "draw/background.h"
+#include "draw/screens.h"
+#include "draw/tahoma.h"
+#include "ui/controls/timer.h"
+#include "ui/page/host_page.h"
+#include "ui/platform/locale_separators.h"
+#include "ui/platform/system_menu.h"
+#include "wave/errors.h"
+#include "wave/numtext.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <cxxabi.h>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <typeinfo>
+
+namespace krusora {
+
+namespace {
+
+// The type name an exception reports when it is not one of the program's own.
+std::string TypeName(const std::type_info& type)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? name.get() : type.name();
+}
+
+// The eleven fields a running simulation locks, in their order.
+constexpr Field kLocked[] = {Field::AMP,       Field::TIME,    Field::FREQ,  Field::OMEGA,
+                             Field::LAMBDA,    Field::INVLAMBDA, Field::WAVENUM, Field::PHASE,
+                             Field::X1,        Field::X2,      Field::CLOCK};
+
+} // namespace
+
+// The three pictures as the drawing reaches them: through the window's current fields.
+class TmainFrm::Pictures : public PictureSet {
+public:
+    explicit Pictures(TmainFrm& w) : w_(w) {}
+    Picture& IM1() override { return w_.IM1->picture(); }
+    Picture& IM2() override { return w_.IM2->picture(); }
+    Picture& IM3() override { return w_.IM3->picture(); }
+
+private:
+    TmainFrm& w_;
+};
+
+void TmainFrm::Guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const Exception& e) {
+        ApplicationEvents1Exception(e.ClassName(), e.Message());
+    } catch (const std::exception& e) {
+        ApplicationEvents1Exception(TypeName(typeid(e)), e.what());
+    } catch (...) {
+        ApplicationEvents1Exception("unknown exception", "");
+    }
+}
+
+TmainFrm::TmainFrm(QWidget* parent)
+    : QWidget(parent), pictures_(std::make_unique<Pictures>(*this)),
+      windowMenu_(*this, [this](unsigned command) { Guarded([&] { WMSysCommand(command); }); }),
+      frames_(*this, [this] { Guarded([this] { FinishFullscreen(); }); }), reader_(*this)
+{
+    // The Tahoma the pictures are drawn with is there before any control lays out a text:
+    // a field keeps the glyphs of its first layout, and drawn later in another font those
+    // come out as strokes (Windows, where the system's "Tahoma" may be any other face).
+    EnsureTahoma();
+    setupUi(this);
+    setObjectName(QStringLiteral("mainFrm"));
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    setFont(font);
+    FullScreenSwitch::ApplyRestoredFrame(*this);
+
+    // A field takes every character typed or pasted: no silent cut at Qt's 32767.
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        e->setMaxLength(std::numeric_limits<int>::max());
+
+    // Labels size themselves to their captions.
+    for (QLabel* l : Labels())
+        l->adjustSize();
+    StackPictures();
+    panel_ = std::make_unique<PanelHiding>(*this, *TC);
+
+    WaveUpdater = new TTimer(10, false, this);
+    PanelHider = new TTimer(5000, true, this);
+
+    connect(WaveUpdater, &TTimer::OnTimer, this, Guard(&TmainFrm::DrawWaves));
+    connect(PanelHider, &TTimer::OnTimer, this, Guard(&TmainFrm::PanelHiderTimer));
+    connect(TC, &TTabControl::OnChange, this, Guard(&TmainFrm::TCChange));
+    connect(TC, &TTabControl::OnChange, this, &TmainFrm::NameControls);
+    connect(cbSHOW, &QCheckBox::toggled, this, Guard(&TmainFrm::cbSHOWClick));
+    connect(cbN, &QCheckBox::toggled, this, Guard(&TmainFrm::cbNClick));
+    connect(PERF, &QLineEdit::textChanged, this, Guard(&TmainFrm::PERFChange));
+    connect(btnStartSim, &QPushButton::clicked, this, Guard(&TmainFrm::ToggleSimPause));
+    connect(btnFullscreen, &QPushButton::clicked, this, Guard(&TmainFrm::GoFullscreen));
+    connect(btnRestore, &QPushButton::clicked, this, Guard(&TmainFrm::DoRestore));
+
+    // Enter in the six conversion fields; any modifiers.
+    for (QLineEdit* e : {TIME, FREQ, OMEGA, LAMBDA, INVLAMBDA, WAVENUM})
+        e->installEventFilter(this);
+
+    const auto restore = [this] {
+        if (btnRestore->isVisible() && btnRestore->isEnabled())
+            btnRestore->click();
+    };
+    // The browser's own Escape (or gesture) that leaves its full screen restores the window as
+    // "Återställ" does.
+    page::OnFullScreenLeft(restore);
+    keys_ = std::make_unique<WindowKeys>(*this, WindowKeys::Actions{
+        .restore = restore,
+        .toggleFullscreen = Guard(&TmainFrm::ToggleFullscreen),
+        .toggleSimulation = Guard(&TmainFrm::ToggleSimPause),
+        .showPanel = Guard(&TmainFrm::ShowPanel),
+        .windowMenu = [this] { PopupWindowMenu(mapToGlobal(QPoint(0, 0))); },
+        .stepForward = Guard(&TmainFrm::StepForward),
+        .stepBack = Guard(&TmainFrm::StepBack),
+        .nextExample = Guard(&TmainFrm::NextExample),
+        .copyPictures = Guard(&TmainFrm::CopyPictures),
+        .lineWidth = [this](int width) { Guarded([&] { SetLineWidth(width); }); },
+        .showKeys = Guard(&TmainFrm::ShowKeys),
+        .previousExample = Guard(&TmainFrm::PreviousExample),
+        .enterFullscreen = Guard(&TmainFrm::EnterFullscreen),
+        .toggleLight = [this] { Guarded([&] { SetLightPictures(!light_); }); },
+        .copyLink = Guard(&TmainFrm::CopyLink)});
+    MakeTools();
+    UpdateKeys();
+    ResolveSharedAccelerators();
+    NameControls();
+    reader_.NamePictures();
+
+    // The side panel's auto-hide watches the mouse over the panel, its controls, the
+    // pictures and the bars; not over the window itself, Panel1's bevel or btnRestore.
+    for (QWidget* w : PanelControls()) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    BindPictureEvents(true);
+
+    Guarded([this] { FormCreate(); });
+}
+
+TmainFrm::~TmainFrm() = default;
+
+// ---- Start-up, the window menu, the error hook ---------------------------------------------
+
+void TmainFrm::FormCreate()
+{
+    FirstFill(*this, Wave1, Wave2);
+    ClockStep = 50;
+    About();
+    AppendAboutEntry();
+}
+
+void TmainFrm::AppendAboutEntry() { windowMenu_.AppendAboutEntry(); }
+
+void TmainFrm::About()
+{
+    showsWaves_ = false;
+    PaintAbout(*pictures_);
+    ShowPictures();
+    Describe(AboutLines());
+}
+
+void TmainFrm::ShowKeys()
+{
+    if (Running())
+        ToggleSimPause();
+    ShowMessage(KeysLines());
+}
+
+void TmainFrm::ShowMessage(const MessageLines& lines)
+{
+    showsWaves_ = false;
+    PaintMessage(*pictures_, lines);
+    ShowPictures();
+    Describe(lines);
+}
+
+void TmainFrm::WMSysCommand(unsigned command)
+{
+    if (command == cmdAbout) {
+        if (Running())
+            ToggleSimPause();
+        About();
+        return;
+    }
+    if (command == cmdClose) {
+        if (Running())   // where the program outlives its window (a web page): no more ticks
+            ToggleSimPause();
+        close();
+    }
+}
+
+void TmainFrm::ApplicationEvents1Exception(const std::string& className, const std::string& message)
+{
+    try {
+        if (Running())
+            ToggleSimPause();
+        showsWaves_ = false;
+        PaintError(*pictures_, className, message);
+        ShowPictures();
+        Describe(ErrorLines(className, message));
+    } catch (...) {
+        // Out of memory while painting the error: nothing better is left to show.
+    }
+}
+
+void TmainFrm::ShowPictures()
+{
+    IM1->update();
+    IM2->update();
+    IM3->update();
+}
+
+// ---- Simulation control ---------------------------------------------------------------------
+
+bool TmainFrm::Running() const { return WaveUpdater->Enabled(); }
+
+void TmainFrm::SetLocked(bool locked)
+{
+    for (Field f : kLocked)
+        Edit(f)->setEnabled(!locked);
+    CLOCK->SetSelfPainted(locked);   // only the tick writes it now
+}
+
+void TmainFrm::ToggleSimPause()
+{
+    if (Running()) {
+        SetLocked(false);
+    } else {
+        CaptureWave(*this, TC->TabIndex() == 0 ? Wave1 : Wave2);
+        SetLocked(true);
+        try {
+            const Extended xs = StrToFloat(Text(Field::XSCALE));
+            const Extended ys = StrToFloat(Text(Field::YSCALE));
+            BgBitmap = std::make_unique<Canvas>();
+            BuildBackground(*BgBitmap, *this, Wave1, Wave2, xs, ys);
+        } catch (...) {
+            SetLocked(false);   // a failed start leaves every field open for the correction
+            throw;
+        }
+    }
+    WaveUpdater->SetEnabled(!WaveUpdater->Enabled());
+    SetStartCaption(Running() ? QStringLiteral("Avbryt sim&ulering") : QStringLiteral("Starta sim&ulering"));
+}
+
+void TmainFrm::SetStartCaption(const QString& caption)
+{
+    btnStartSim->setText(caption);
+    ResolveSharedAccelerators();
+}
+
+void TmainFrm::ResolveSharedAccelerators()
+{
+    const auto labels = Labels();
+    const auto buttons = PanelButtons();
+    WindowKeys::ResolveSharedAccelerators({labels.begin(), labels.end()}, {buttons.begin(), buttons.end()});
+}
+
+void TmainFrm::TCChange()
+{
+    if (TC->TabIndex() == 1) {
+        CaptureWave(*this, Wave1);
+        FillFields(*this, Wave2);
+    } else {
+        CaptureWave(*this, Wave2);
+        FillFields(*this, Wave1);
+    }
+}
+
+void TmainFrm::cbSHOWClick()
+{
+    if (TC->TabIndex() == 0)
+        Wave1.Show = cbSHOW->isChecked();
+    if (TC->TabIndex() == 1)
+        Wave2.Show = cbSHOW->isChecked();
+}
+
+void TmainFrm::cbNClick()
+{
+    if (TC->TabIndex() == 0)
+        Wave1.Points = cbN->isChecked();
+    if (TC->TabIndex() == 1)
+        Wave2.Points = cbN->isChecked();
+}
+
+void TmainFrm::PERFChange()
+{
+    const std::int32_t step = ReadClockStep(Text(Field::PERF));
+    ClockStep = step;
+    WaveUpdater->SetInterval(static_cast<unsigned>(step));
+}
+
+void TmainFrm::DrawWaves() { DrawFrame(ClockStep); }
+
+void TmainFrm::DrawFrame(std::int32_t clockStep)
+{
+    try {
+        showsWaves_ = true;
+        drawer_.DrawWaves(*this, *pictures_, Wave1, Wave2, *BgBitmap, clockStep);
+    } catch (...) {
+        ShowPictures();
+        throw;
+    }
+    for (TImage* im : {IM1, IM2, IM3})   // only what the tick changed
+        im->Repaint(im->picture().TakeDamage());
+    if (reader_.Describing())
+        Describe({});
+}
+
+// ---- What a screen reader says -----------------------------------------------------------
+
+void TmainFrm::NameControls() { reader_.NameControls(); }
+
+// A new message is announced.
+void TmainFrm::Describe(const MessageLines& lines)
+{
+    if (const QString text = reader_.Describe(lines); !text.isEmpty()) {
+        page::Announce(text.toStdString());
+        Q_EMIT MessageShown(text);
+    }
+}
+
+// ---- Full screen and the side panel ---------------------------------------------------------
+
+void TmainFrm::ToggleFullscreen()
+{
+    if (fullScreen_)
+        DoRestore();
+    else
+        GoFullscreen();
+}
+
+bool TmainFrm::PanelShown() const { return TC->isVisibleTo(this); }
+
+// Enables the keys that act only while the side panel cannot be reached.
+void TmainFrm::UpdateKeys() { keys_->Update(!TC->isVisibleTo(this), fullScreen_); }
+
+void TmainFrm::GoFullscreen()
+{
+    btnRestore->show();
+    if (Running())
+        ToggleSimPause();
+    PanelHider->SetEnabled(false);
+    panel_->RememberFocus();
+    TC->hide();
+    panel_->Shade(false);
+    fullScreen_ = true;
+    windowMenu_.RemoveAboutEntry();   // the borderless window has no window menu
+    frames_.Enter();   // the pictures are made once the window has its size
+}
+
+void TmainFrm::FinishFullscreen()
+{
+    if (!fullScreen_)
+        return;
+    PlaceControls();
+    ReplacePictures();
+    BindPictureEvents(false);
+    setFocus();   // the keyboard stays with the window, not with "Återställ"
+    UpdateKeys();
+    ToggleSimPause();
+}
+
+// The pictures made anew at the window's present size, the simulation stopped and started
+// around them as at any switch.
+void TmainFrm::RemakeFullscreenPictures()
+{
+    if (Running())
+        ToggleSimPause();
+    ReplacePictures();
+    BindPictureEvents(false);
+    ToggleSimPause();
+}
+
+void TmainFrm::DoRestore()
+{
+    frames_.Cancel();
+    if (Running())
+        ToggleSimPause();
+    btnRestore->hide();
+    TC->show();
+    fullScreen_ = false;
+    frames_.Restore();
+    PlaceControls();
+    ReplacePictures();
+    BindPictureEvents(true);
+    PanelHider->SetEnabled(true);
+    panel_->ReturnFocus();
+    UpdateKeys();
+    // The restored window always has its About entry, also when the start below fails.
+    AppendAboutEntry();
+    ToggleSimPause();
+}
+
+std::int32_t TmainFrm::MinuteSecondStamp() const
+{
+    const QTime now = timeOfDay_();
+    return now.minute() * 100 + now.second();
+}
+
+void TmainFrm::PanelHiderTimer()
+{
+    if (!TC->isVisibleTo(this) || !cbAutoHide->isChecked())
+        return;
+    HidePanel();
+    HideStamp = MinuteSecondStamp();
+}
+
+void TmainFrm::TCMouseMove()
+{
+    PanelHider->SetEnabled(false);
+    PanelHider->SetEnabled(true);
+    if (TC->isVisibleTo(this) || MinuteSecondStamp() == HideStamp)
+        return;
+    ShowPanel();
+}
+
+void TmainFrm::HidePanel()
+{
+    panel_->Hide(frames_.PlacesWindows());
+    PlaceControls();
+    UpdateKeys();
+}
+
+void TmainFrm::ShowPanel()
+{
+    if (fullScreen_ || TC->isVisibleTo(this))
+        return;
+    panel_->Show(frames_.PlacesWindows());
+    PlaceControls();
+    panel_->ReturnFocus();
+    UpdateKeys();
+}
+
+} // namespace krusora

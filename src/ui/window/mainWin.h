@@ -1,0 +1,241 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main window, TmainFrm: its fields are the controls of mainWin.ui, its methods the
+// handlers. It is also what the wave model and the pictures read: the field texts, the
+// check boxes and the three pictures, afresh at every use.
+
+#include "draw/canvas.h"
+#include "draw/frame.h"
+#include "draw/picture.h"
+#include "draw/screens.h"
+#include "link/setup_target.h"
+#include "ui/features/full_screen.h"
+#include "ui/features/panel_hider.h"
+#include "ui/features/screen_reader.h"
+#include "ui/features/window_keys.h"
+#include "ui/features/window_menu.h"
+#include "ui_mainWin.h"
+#include "wave/fields.h"
+#include "wave/wave.h"
+
+#include <QPointer>
+#include <QTime>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAbstractButton;
+class QLabel;
+class QActionGroup;
+class QMenu;
+
+namespace krusora {
+
+class TTimer;
+
+class TmainFrm : public QWidget, public SetupTarget, private Ui::mainFrm {
+    Q_OBJECT
+public:
+    static constexpr unsigned cmdAbout = WindowMenuControl::cmdAbout;
+    static constexpr unsigned cmdClose = WindowMenuControl::cmdClose;
+
+    explicit TmainFrm(QWidget* parent = nullptr);
+    ~TmainFrm() override;
+
+    // FormFields
+    std::string Text(Field f) const override;
+    void SetText(Field f, const std::string& text) override;
+    bool Checked(Check c) const override;
+    void SetChecked(Check c, bool checked) override;
+    int PictureWidth() const override;
+    int PictureHeight() const override;
+
+    // SetupTarget: what a lesson's link reads and writes.
+    int TabIndex() const override;
+    void SelectTab(int index) override;
+    TWave& Record(int index) override { return index == 0 ? Wave1 : Wave2; }
+    using SetupTarget::Record;
+    std::int32_t UpdateInterval() const override { return ClockStep; }
+    void SetUpdateInterval(std::int32_t step) override;
+    int Example() const override { return anyExampleShown_ ? static_cast<int>(shownExample_) : -1; }
+    void FillExample(int index) override;
+
+    // Handlers
+    void FormCreate();
+    void ToggleSimPause();
+    void TCChange();
+    void cbSHOWClick();
+    void cbNClick();
+    void PERFChange();
+    void DrawWaves();
+    void About();
+    void WMSysCommand(unsigned command);
+    void ApplicationEvents1Exception(const std::string& className, const std::string& message);
+    void GoFullscreen();
+    void DoRestore();
+    void PanelHiderTimer();
+    void TCMouseMove();
+
+    // Keys beyond the design's, for a teacher in front of a projector: F11 switches between
+    // full screen and restored; Space starts and stops where no control of the side panel
+    // can be reached (full screen, panel hidden); Tab or F6 brings a hidden panel back.
+    void ToggleFullscreen();
+
+    // Tools beyond the design's, for teaching (each on a key, and in the menu of the pictures):
+    // one step of the clock forward or back while stopped (F8, F7); a ready-made example
+    // filled in and started (F9 steps through them); the three pictures onto the clipboard
+    // (Ctrl+C where no field has the keyboard); and a left click on a picture shows the value
+    // there.
+    void StepForward() { StepClock(1); }
+    void StepBack() { StepClock(-1); }
+    void ShowExample(std::size_t index);
+    void NextExample();
+    void PreviousExample();
+    void CopyPictures();
+    // For a classroom: the keys and what they do as a message screen (F1, "Tangenter"),
+    // stopping the simulation as About does; light pictures for a bright room (Ctrl+L, "Ljusa
+    // bilder"), as shown and as copied, running or not; full screen from a presentation
+    // remote's F5 (its Escape leaves, its PageDown and PageUp step through the examples, its
+    // B and full stop start and stop).
+    void ShowKeys();
+    void SetLightPictures(bool light) override;
+    bool LightPictures() const override { return light_; }
+    void EnterFullscreen();
+    // The curves 1, 2 or 3 device pixels wide, for a projector (Ctrl+1, Ctrl+2, Ctrl+3); 1,
+    // the design's drawing, at every start of the program. Stopped, the pictures show it at
+    // once, at the clock shown.
+    void SetLineWidth(int width) override;
+    int LineWidth() const override { return drawer_.LineWidth(); }
+    // The three pictures with the bars between them, at device pixels, as shown.
+    QImage PicturesImage();
+
+    // A lesson in a link: the program opened with one (from its command line, or the page's
+    // address) takes its setup, and shows what it could not take in the middle picture; the
+    // link to the setup now ("Kopiera länk", Ctrl+Shift+L), after the page's address where
+    // there is one.
+    void OpenLink(const std::string& link);
+    std::string LinkText() const;
+    void CopyLink();
+
+    // The label of the value at a point (for tests).
+    const QLabel* ValueTip() const { return valueTip_; }
+
+    // For tests and the window menu.
+    bool Running() const override;
+    bool PanelShown() const;
+    bool FullScreen() const { return fullScreen_; }
+    int AboutEntries() const { return windowMenu_.AboutEntry() ? 1 : 0; }
+    QMenu* WindowMenu() const { return windowMenu_.Menu(); }
+    TTimer* WaveUpdaterTimer() const { return WaveUpdater; }
+    TTimer* PanelHiderTimerObject() const { return PanelHider; }
+    const TWave& WaveRecord(int index) const { return index == 0 ? Wave1 : Wave2; }
+    std::int32_t ClockStepValue() const { return ClockStep; }
+    std::int32_t HideStampValue() const { return HideStamp; }
+    // The controls themselves, for tests: a renamed control breaks their build.
+    const Ui::mainFrm& Controls() const { return *this; }
+    // Whether the window system lets the program place its window (not so on Wayland): where
+    // it does not, full screen is the compositor's full-screen window, and the hidden side
+    // panel leaves a black area instead of moving the window. Read from the platform; tests
+    // set it.
+    bool PlacesWindows() const { return frames_.PlacesWindows(); }
+    void SetPlacesWindows(bool places) { frames_.SetPlacesWindows(places); }
+    // The time of day that stamps a hide of the side panel; tests set a clock of their own.
+    void SetTimeOfDay(std::function<QTime()> clock) { timeOfDay_ = std::move(clock); }
+    Picture& PictureOf(int index);   // 1, 2, 3
+
+Q_SIGNALS:
+    // A message screen appeared, with its text; it is announced to screen readers.
+    void MessageShown(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    class Pictures;
+    // Every handler runs inside this guard: whatever it throws ends the handler there and goes
+    // to the error hook, and nothing crosses Qt's event loop.
+    void Guarded(const std::function<void()>& handler);
+    template <class F>
+    auto Guard(F handler)
+    {
+        return [this, handler](auto&&...) { Guarded([this, handler] { (this->*handler)(); }); };
+    }
+
+    // The controls by kind, each list written once, in the panel's order of creation.
+    std::array<QLabel*, 12> Labels() const;
+    std::array<QAbstractButton*, 7> PanelButtons() const;
+    std::vector<QWidget*> PanelControls() const;       // TC, its tab bar and its 33 children
+    std::array<QWidget*, 7> PicturesAndBars() const;   // IM1..IM3, Shape1..Shape4
+    QLineEdit* Edit(Field f) const;
+    QCheckBox* Box(Check c) const;
+    void SetLocked(bool locked);
+    void ShowPictures();
+    void StackPictures();
+    void ReplacePictures();
+    void BindPictureEvents(bool mouseMoves);
+    void AppendAboutEntry();
+    void PlaceControls();
+    std::int32_t MinuteSecondStamp() const;
+    void SetStartCaption(const QString& caption);
+    void ResolveSharedAccelerators();
+    void ShowPanel();
+    void HidePanel();
+    void FinishFullscreen();
+    void StepClock(int direction);
+    void RemakeFullscreenPictures();
+    void UpdateKeys();
+    void NameControls();
+    void Describe(const MessageLines& lines);
+    // A message screen of the program's own, announced; the pictures show no waves until a start.
+    void ShowMessage(const MessageLines& lines);
+    void PopupWindowMenu(const QPoint& globalPos);
+    void PopupWindowMenuOverPictures();
+    void PopupPicturesMenu(const QPoint& globalPos);
+    void MakeTools();
+    void DrawFrame(std::int32_t clockStep);
+    void ShowValueAt(TImage* picture, const QPoint& pos);
+    void HideValue();
+    void BindPictureTools();
+    void ConvertOnEnter(QObject* watched, const QKeyEvent* key);
+    bool PanelKeyPress(QObject* watched, const QKeyEvent* key);
+    TWave Wave1;
+    TWave Wave2;
+    std::int32_t ClockStep = 0;
+    std::int32_t HideStamp = 0;
+    std::unique_ptr<Canvas> BgBitmap;
+    FrameDrawer drawer_;   // holds the work picture, FrameBitmap
+    std::unique_ptr<Pictures> pictures_;
+    TTimer* WaveUpdater = nullptr;
+    TTimer* PanelHider = nullptr;
+    bool fullScreen_ = false;
+    std::function<QTime()> timeOfDay_ = &QTime::currentTime;
+    // The collaborators, each in a file of its name.
+    WindowMenuControl windowMenu_;
+    FullScreenSwitch frames_;
+    std::unique_ptr<PanelHiding> panel_;   // made with the panel
+    ScreenReader reader_;
+    std::unique_ptr<WindowKeys> keys_;
+    std::size_t nextExample_ = 0;   // F9's next
+    std::size_t shownExample_ = 0;  // PageUp's is the one before it
+    bool anyExampleShown_ = false;
+    bool light_ = false;
+    QAction* lightAction_ = nullptr;
+    bool showsWaves_ = false;       // the pictures show waves, not a message
+    QActionGroup* lineWidths_ = nullptr;
+    QLabel* valueTip_ = nullptr;    // the value at a clicked point, beside the pointer
+    QPointer<TImage> valueAt_;      // and the picture and point it belongs to
+    QPoint valuePoint_;
+};
+
+} // namespace krusora
