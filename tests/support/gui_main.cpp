@@ -2,9 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry for suites that draw text or make widgets: a QApplication on the offscreen
 // platform (in a browser, the page's), unless the environment names another, around
-// GoogleTest. --scale-factor=N runs it at that device ratio.
+// GoogleTest. --scale-factor=N runs it at that device ratio. The offscreen platform's screen
+// is made 2560 x 1800, so that the design's window fits it also at a ratio of 2 (its own
+// 800 x 800 would not hold it).
+
+#include "support/offscreen_config.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QJsonDocument>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +21,14 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", KRUSORA_TEST_PLATFORM);   // offscreen; in a browser its own
+    // In the working folder, named by a relative path: the platform's arguments are split at
+    // every ':', a Windows drive's among them.
+    QTemporaryFile screen(QStringLiteral("krusora-screen-XXXXXX.json"));
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screen.open()) {
+        screen.write(QJsonDocument(krusora::test::OffscreenConfiguration(QSize(2560, 1800))).toJson());
+        screen.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QDir::current().relativeFilePath(screen.fileName()).toUtf8());
+    }
     for (int k = 1; k < argc; ++k)
         if (const QByteArray arg(argv[k]); arg.startsWith("--scale-factor="))
             qputenv("QT_SCALE_FACTOR", arg.mid(15));

@@ -85,5 +85,25 @@ TEST_F(WaylandTest, TheHiddenPanelLeavesThePicturesWhereTheyAre)
     EXPECT_EQ(ui.Panel1->geometry(), pictures);
 }
 
+// On an output smaller than the design's window (a 1366 x 768 laptop) the window with the
+// compositor's decoration fits the output, its panel scrolls, and a full screen's restore
+// fits again.
+struct WaylandSmallOutputTest : WaylandTest {};
+
+TEST_F(WaylandSmallOutputTest, TheWindowFitsTheOutput)
+{
+    ASSERT_LT(output.height(), 838 + 30) << "run on a small output (wayland.sh 1366 768)";
+    ASSERT_TRUE(eventually([&] { return w.frameGeometry().height() <= output.height() && w.Fit().scrolls; }))
+        << w.frameGeometry().height() << " on an output of " << output.height();
+    const QSize fitted = w.size();
+    EXPECT_LE(w.frameGeometry().width(), output.width());
+    EXPECT_EQ(w.PictureOf(1).Height(), (w.height() - 4 * 9) / 3);
+    QTest::mouseClick(ui.btnFullscreen, Qt::LeftButton);
+    ASSERT_TRUE(eventually([&] { return w.size() == output && w.Running(); }));
+    QTest::mouseClick(ui.btnRestore, Qt::LeftButton);
+    ASSERT_TRUE(eventually([&] { return w.size() == fitted && w.Running(); })) << w.width() << " x " << w.height();
+    EXPECT_TRUE(ui.TC->isVisible());
+}
+
 } // namespace
 } // namespace krusora

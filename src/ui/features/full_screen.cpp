@@ -5,6 +5,7 @@
 
 #include "ui/page/host_page.h"
 #include "panel_hider.h"
+#include "screen_fit.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -31,7 +32,7 @@ FullScreenSwitch::FullScreenSwitch(QWidget& window, std::function<void()> arrive
     }
 }
 
-void FullScreenSwitch::ApplyRestoredFrame(QWidget& window)
+void FullScreenSwitch::ApplyRestoredFrame(QWidget& window, QSize client)
 {
     // A fixed dialog frame: caption, window menu and close box, no minimise or maximise; on
     // Windows the thin frame of a dialog that cannot be resized (X11 ignores the hint). In a
@@ -41,7 +42,7 @@ void FullScreenSwitch::ApplyRestoredFrame(QWidget& window)
     else
         window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    window.setFixedSize(1126, 838);
+    window.setFixedSize(client);
 }
 
 void FullScreenSwitch::Enter()
@@ -84,15 +85,15 @@ void FullScreenSwitch::Cancel()
     wait_->stop();
 }
 
-void FullScreenSwitch::Restore()
+void FullScreenSwitch::Restore(QSize client)
 {
     page::LeaveFullScreen();
     if (placesWindows_) {
-        ApplyRestoredFrame(window_);
+        ApplyRestoredFrame(window_, client);
         window_.show();
     } else {
         window_.showNormal();
-        window_.setFixedSize(1126, 838);
+        window_.setFixedSize(client);
     }
     window_.raise();
     window_.activateWindow();
@@ -102,10 +103,14 @@ void FullScreenSwitch::Restore()
 
 void FullScreenSwitch::Centre()
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // The page is the screen in a browser; on a desktop the task bar and the panels stay free.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = page::InBrowser() ? screen->geometry() : screen->availableGeometry();
     const QRect frame = window_.frameGeometry();
-    window_.move(screen.x() + screen.width() / 2 - frame.width() / 2,
-                 screen.y() + screen.height() / 2 - frame.height() / 2);
+    window_.move(PlaceWithin(QRect(QPoint(area.x() + area.width() / 2 - frame.width() / 2,
+                                          area.y() + area.height() / 2 - frame.height() / 2),
+                                   frame.size()),
+                             area).topLeft());
 }
 
 bool FullScreenSwitch::AtScreenSize() const

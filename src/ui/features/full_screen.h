@@ -9,6 +9,8 @@
 // has after three seconds. In a browser as on Wayland, with the browser's own full screen
 // around the page.
 
+#include <QSize>
+
 #include <functional>
 
 class QTimer;
@@ -27,15 +29,16 @@ public:
     void Enter();
     // Stops waiting for the compositor: the window goes back.
     void Cancel();
-    // The restored frame, shown, with the keyboard, centred on the screen.
-    void Restore();
+    // The restored frame with a client area of `client`, shown, with the keyboard, centred on
+    // the screen's free area.
+    void Restore(QSize client);
     // From the window's resize: whether the compositor's full-screen window now has the
     // screen's size, and the wait for it ends here.
     bool AtScreenSize() const;
     bool Awaiting() const { return awaiting_; }
     void Arrive();
 
-    static void ApplyRestoredFrame(QWidget& window);
+    static void ApplyRestoredFrame(QWidget& window, QSize client);
 
 private:
     void Centre();

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <cxxabi.h>
@@ -70,7 +71,8 @@ void TmainFrm::Guarded(const std::function<void()>& handler)
 TmainFrm::TmainFrm(QWidget* parent)
     : QWidget(parent), pictures_(std::make_unique<Pictures>(*this)),
       windowMenu_(*this, [this](unsigned command) { Guarded([&] { WMSysCommand(command); }); }),
-      frames_(*this, [this] { Guarded([this] { FinishFullscreen(); }); }), reader_(*this)
+      frames_(*this, [this] { Guarded([this] { FinishFullscreen(); }); }),
+      screenWatch_(*this, [this] { Guarded([this] { FitToScreen(); }); }), reader_(*this)
 {
     // The Tahoma the pictures are drawn with is there before any control lays out a text:
     // a field keeps the glyphs of its first layout, and drawn later in another font those
@@ -81,7 +83,7 @@ TmainFrm::TmainFrm(QWidget* parent)
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(11);
     setFont(font);
-    FullScreenSwitch::ApplyRestoredFrame(*this);
+    FullScreenSwitch::ApplyRestoredFrame(*this, kDesignClient);
 
     // A field takes every character typed or pasted: no silent cut at Qt's 32767.
     for (QLineEdit* e : findChildren<QLineEdit*>())
@@ -91,7 +93,7 @@ TmainFrm::TmainFrm(QWidget* parent)
     for (QLabel* l : Labels())
         l->adjustSize();
     StackPictures();
-    panel_ = std::make_unique<PanelHiding>(*this, *TC);
+    MakeSidePanel();
 
     WaveUpdater = new TTimer(10, false, this);
     PanelHider = new TTimer(5000, true, this);
@@ -147,6 +149,7 @@ TmainFrm::TmainFrm(QWidget* parent)
         w->installEventFilter(this);
     }
     BindPictureEvents(true);
+    FitToScreen();   // before the first picture is painted
 
     Guarded([this] { FormCreate(); });
 }
@@ -168,6 +171,7 @@ void TmainFrm::AppendAboutEntry() { windowMenu_.AppendAboutEntry(); }
 void TmainFrm::About()
 {
     showsWaves_ = false;
+    message_ = AboutLines();
     PaintAbout(*pictures_);
     ShowPictures();
     Describe(AboutLines());
@@ -183,6 +187,7 @@ void TmainFrm::ShowKeys()
 void TmainFrm::ShowMessage(const MessageLines& lines)
 {
     showsWaves_ = false;
+    message_ = lines;
     PaintMessage(*pictures_, lines);
     ShowPictures();
     Describe(lines);
@@ -209,6 +214,7 @@ void TmainFrm::ApplicationEvents1Exception(const std::string& className, const s
         if (Running())
             ToggleSimPause();
         showsWaves_ = false;
+        message_ = ErrorLines(className, message);
         PaintError(*pictures_, className, message);
         ShowPictures();
         Describe(ErrorLines(className, message));
@@ -355,7 +361,7 @@ void TmainFrm::GoFullscreen()
         ToggleSimPause();
     PanelHider->SetEnabled(false);
     panel_->RememberFocus();
-    TC->hide();
+    sidePanel_->hide();
     panel_->Shade(false);
     fullScreen_ = true;
     windowMenu_.RemoveAboutEntry();   // the borderless window has no window menu
@@ -385,15 +391,37 @@ void TmainFrm::RemakeFullscreenPictures()
     ToggleSimPause();
 }
 
+// The pictures made anew for the window's new size, showing what they showed: the run goes
+// on, stopped waves are drawn again at the clock shown, a message is painted again.
+void TmainFrm::RemakeRestoredPictures()
+{
+    PlaceControls();
+    const bool running = Running();
+    if (running)
+        ToggleSimPause();
+    ReplacePictures();
+    BindPictureEvents(true);
+    if (running) {
+        ToggleSimPause();
+    } else if (showsWaves_) {
+        ToggleSimPause();
+        DrawFrame(0);
+        ToggleSimPause();
+    } else if (!message_.empty()) {
+        PaintMessage(*pictures_, message_);
+        ShowPictures();
+    }
+}
+
 void TmainFrm::DoRestore()
 {
     frames_.Cancel();
     if (Running())
         ToggleSimPause();
     btnRestore->hide();
-    TC->show();
+    sidePanel_->show();
     fullScreen_ = false;
-    frames_.Restore();
+    frames_.Restore(fit_.client);
     PlaceControls();
     ReplacePictures();
     BindPictureEvents(true);

@@ -12,6 +12,7 @@
 #include "link/setup_target.h"
 #include "ui/features/full_screen.h"
 #include "ui/features/panel_hider.h"
+#include "ui/features/screen_fit.h"
 #include "ui/features/screen_reader.h"
 #include "ui/features/window_keys.h"
 #include "ui/features/window_menu.h"
@@ -34,6 +35,7 @@ class QAbstractButton;
 class QLabel;
 class QActionGroup;
 class QMenu;
+class QScrollArea;
 
 namespace krusora {
 
@@ -144,6 +146,10 @@ public:
     // panel leaves a black area instead of moving the window. Read from the platform; tests
     // set it.
     bool PlacesWindows() const { return frames_.PlacesWindows(); }
+    // The restored window's client area for the screen it is on (the design's where that
+    // fits), and the side panel's scrolling area around TC.
+    const RestoredFit& Fit() const { return fit_; }
+    QScrollArea* SidePanel() const { return sidePanel_; }
     void SetPlacesWindows(bool places) { frames_.SetPlacesWindows(places); }
     // The time of day that stamps a hide of the side panel; tests set a clock of their own.
     void SetTimeOfDay(std::function<QTime()> clock) { timeOfDay_ = std::move(clock); }
@@ -158,6 +164,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -194,6 +202,9 @@ private:
     void FinishFullscreen();
     void StepClock(int direction);
     void RemakeFullscreenPictures();
+    void MakeSidePanel();
+    void FitToScreen();
+    void RemakeRestoredPictures();
     void UpdateKeys();
     void NameControls();
     void Describe(const MessageLines& lines);
@@ -224,6 +235,9 @@ private:
     WindowMenuControl windowMenu_;
     FullScreenSwitch frames_;
     std::unique_ptr<PanelHiding> panel_;   // made with the panel
+    QScrollArea* sidePanel_ = nullptr;     // TC, scrolled where the window is shorter
+    RestoredFit fit_{kDesignClient, false};
+    ScreenWatch screenWatch_;
     ScreenReader reader_;
     std::unique_ptr<WindowKeys> keys_;
     std::size_t nextExample_ = 0;   // F9's next
@@ -232,6 +246,7 @@ private:
     bool light_ = false;
     QAction* lightAction_ = nullptr;
     bool showsWaves_ = false;       // the pictures show waves, not a message
+    MessageLines message_;          // else the message they show, painted again at a new size
     QActionGroup* lineWidths_ = nullptr;
     QLabel* valueTip_ = nullptr;    // the value at a clicked point, beside the pointer
     QPointer<TImage> valueAt_;      // and the picture and point it belongs to

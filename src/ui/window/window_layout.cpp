@@ -4,7 +4,12 @@
 // beside them (or not), "Återställ" in the corner, and new pictures at every change of frame.
 #include "mainWin.h"
 
+#include <QApplication>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWindow>
 
 namespace krusora {
 
@@ -27,13 +32,78 @@ void TmainFrm::resizeEvent(QResizeEvent* event)
     }
 }
 
+void TmainFrm::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    screenWatch_.WindowMoved();
+}
+
+void TmainFrm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    screenWatch_.WindowMoved();
+}
+
+// The side panel in a scrolling area of its own width, which scrolls only where the window is
+// shorter than the panel. The area takes no keyboard and draws nothing of its own, so where it
+// does not scroll, the panel is the design's. A control that takes the keyboard (by Tab, or by
+// its accelerator) is scrolled into view.
+void TmainFrm::MakeSidePanel()
+{
+    sidePanel_ = new QScrollArea(this);
+    sidePanel_->setObjectName(QStringLiteral("SidePanel"));
+    sidePanel_->setFrameShape(QFrame::NoFrame);
+    sidePanel_->setFocusPolicy(Qt::NoFocus);
+    sidePanel_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sidePanel_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sidePanel_->setWidget(TC);
+    sidePanel_->setGeometry(0, 0, TC->width(), TC->height());
+    sidePanel_->lower();   // first among the window's children, where TC was
+    connect(qApp, &QApplication::focusChanged, sidePanel_, [this](QWidget*, QWidget* now) {
+        if (now && TC->isAncestorOf(now) && fit_.scrolls)
+            sidePanel_->ensureWidgetVisible(now, 0, 8);
+    });
+    panel_ = std::make_unique<PanelHiding>(*this, *sidePanel_);
+}
+
+void TmainFrm::FitToScreen()
+{
+    if (fullScreen_)   // full screen is the screen's own size; the restore fits anew
+        return;
+    QScreen* screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect outer = frameGeometry(), inner = geometry();
+    const QMargins frame = isVisible() ? QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                                  outer.right() - inner.right(), outer.bottom() - inner.bottom())
+                                       : QMargins();
+    const QRect available = screen->availableGeometry();
+    const int scrollBar = sidePanel_->verticalScrollBar()->sizeHint().width();
+    const RestoredFit fit = FitRestored(available, frame, TC->width(), scrollBar);
+    if (fit != fit_) {
+        fit_ = fit;
+        sidePanel_->setVerticalScrollBarPolicy(fit.scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        const int panelWidth = TC->width() + (fit.scrolls ? scrollBar : 0);
+        sidePanel_->resize(panelWidth, fit.client.height());
+        // Where the hidden panel's width came off the window, it stays off.
+        const bool narrowed = PlacesWindows() && !PanelShown();
+        setFixedSize(fit.client.width() - (narrowed ? panelWidth : 0), fit.client.height());
+        RemakeRestoredPictures();
+    }
+    if (isVisible() && PlacesWindows()) {
+        const QRect now(outer.topLeft(), size().grownBy(frame));
+        if (const QRect placed = PlaceWithin(now, available); placed != now)
+            move(placed.topLeft());
+    }
+}
+
 void TmainFrm::PlaceControls()
 {
     // Where the window cannot move, the pictures keep their place beside the hidden panel.
     const bool placesWindows = frames_.PlacesWindows();
     const bool panelRoom = TC->isVisibleTo(this) || (!placesWindows && !fullScreen_);
-    const int left = panelRoom ? TC->width() : 0;
-    TC->setGeometry(0, 0, TC->width(), height());
+    const int left = panelRoom ? sidePanel_->width() : 0;
+    sidePanel_->setGeometry(0, 0, sidePanel_->width(), height());
     if (fullScreen_ && !placesWindows)   // the window is the output: the bevel overhangs it
         Panel1->setGeometry(-1, -1, width() + 2, height() + 2);
     else

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Full screen and back, and the side panel that hides itself. On the offscreen platform the
-// primary screen is 800 x 600.
+// Full screen and back, and the side panel that hides itself. On the tests' offscreen platform
+// the primary screen is 2560 x 1800.
 
 #include "draw/picture.h"
 #include "support/mouse.h"
