@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window's controls lie: the pictures stacked between their bars, the side panel
-// beside them (or not), "Återställ" in the corner, and new pictures at every change of frame.
+// beside them (or not), "Återställ" in the corner, new pictures at every change of frame, and
+// the restored window fitted to its screen.
 #include "mainWin.h"
+
+#include "ui/page/host_page.h"
 
 #include <QApplication>
 #include <QResizeEvent>
@@ -68,7 +71,9 @@ void TmainFrm::MakeSidePanel()
 
 void TmainFrm::FitToScreen()
 {
-    if (fullScreen_)   // full screen is the screen's own size; the restore fits anew
+    // Full screen is the screen's own size, and the restore fits anew; in a browser the page
+    // fits the whole window to itself.
+    if (fullScreen_ || page::InBrowser())
         return;
     QScreen* screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
     if (!screen)
