@@ -9,13 +9,18 @@
 //   - a phone's CPU: at 100 ticks a second (the timer's 10 ms at start), the page's main
 //     thread busy (Chromium's own task time, and its thread's CPU time) unthrottled and with the
 //     CPU throttled THROTTLE times (4: the usual stand-in for a mid-range phone), and the ticks
-//     and frames a second reached.
-// node bench/web_metrics.mjs SITE_FOLDER [SECONDS] [THROTTLE]
+//     and frames a second reached;
+//   - beside a plain web page: with a PEERS_DIR, the peers' plain-canvas page (web_floor.html,
+//     the same three pictures drawn with the canvas API) and the program's page in turns, each
+//     twice, with the CPU throttled THROTTLE times, once with Chromium's defaults and once with
+//     --disable-gpu (canvas and compositing on the CPU, as this machine without a GPU should
+//     be compared): ticks a second, the main thread's task time and its script time, per tick.
+// node bench/web_metrics.mjs SITE_FOLDER [SECONDS] [THROTTLE] [PEERS_DIR]
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-const [site, seconds = '10', throttle = '4'] = process.argv.slice(2);
+const [site, seconds = '10', throttle = '4', peers] = process.argv.slice(2);
 const { serve, launch } = await import(new URL('../tests/web/browser.mjs', import.meta.url));
 const server = await serve(site);
 const browser = await launch();
@@ -56,8 +61,8 @@ function cpuPercent(before, after, seconds) {
   return `${(100 * total / seconds).toFixed(0)} % of one core (${parts})`;
 }
 
-async function open(viewport) {
-  const context = await browser.newContext({ viewport, locale: 'en-GB', deviceScaleFactor: 1 });
+async function open(viewport, within = browser) {
+  const context = await within.newContext({ viewport, locale: 'en-GB', deviceScaleFactor: 1 });
   await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
   const page = await context.newPage();
   const loaded = new Set();
@@ -131,16 +136,18 @@ function mainThreadsCpu() {
 // over the time that passed (what a throttled CPU stretches), and, unthrottled, the CPU time it
 // took (its tasks' time without the stretches where this machine's other processes, Chromium's
 // GPU process among them, had its cores).
-async function mainThread(rate) {
-  const page = await open({ width: 1280, height: 900 });
+async function mainThread(rate, within = browser) {
+  const page = await open({ width: 1280, height: 900 }, within);
   await page.waitForFunction(() => window.krusora && krusora.status === 'Running');
   await firstPicture(page);
   await keepPanel(page);
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Performance.enable');
   await cdp.send('Emulation.setCPUThrottlingRate', { rate });
-  const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const metric = async (name) => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === name).value;
+  const busy = () => metric('TaskDuration');
   const busy0 = await busy();
+  const script0 = await metric('ScriptDuration');
   const cpu0 = mainThreadsCpu();
   const t0 = Date.now();
   await page.keyboard.press('Alt+e');
@@ -154,15 +161,63 @@ async function mainThread(rate) {
   await page.keyboard.press('Alt+u');
   const elapsed = (Date.now() - t0) / 1000;
   const taken = await busy() - busy0;
+  const scripted = await metric('ScriptDuration') - script0;
   let cpu = 0;
   for (const [pid, now] of mainThreadsCpu())
     cpu += now - (cpu0.get(pid) ?? now);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
   const ticks = (await clock(page)) / 0.05;
-  console.log(`100 ticks/s asked, CPU ${rate === 1 ? 'unthrottled' : `throttled ${rate}x`}: ${(ticks / elapsed).toFixed(1)} ticks/s, ` +
-              `${(frames / elapsed).toFixed(0)} frames/s, main thread ${(100 * taken / elapsed).toFixed(0)} % busy` +
-              (rate === 1 ? ` (its CPU time ${(100 * cpu / elapsed).toFixed(0)} %)` : ''));
+  const figures = { ticks: ticks / elapsed, frames: frames / elapsed, busy: taken / elapsed, script: scripted / elapsed, cpu: cpu / elapsed };
   await page.context().close();
+  return figures;
+}
+
+function reportMainThread(rate, f) {
+  console.log(`100 ticks/s asked, CPU ${rate === 1 ? 'unthrottled' : `throttled ${rate}x`}: ${f.ticks.toFixed(1)} ticks/s, ` +
+              `${f.frames.toFixed(0)} frames/s, main thread ${(100 * f.busy).toFixed(0)} % busy` +
+              (rate === 1 ? ` (its CPU time ${(100 * f.cpu).toFixed(0)} %)` : ''));
+}
+
+// The peers' plain-canvas page at its 100 ticks a second, the CPU slowed `rate` times: the same
+// figures, its ticks counted by the page itself.
+async function peerMainThread(rate, within, url) {
+  const context = await within.newContext({ viewport: { width: 1280, height: 1024 }, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  await page.goto(url);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  const metric = async (name) => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === name).value;
+  await page.evaluate(() => window.startWaves());
+  await wait(2000);
+  const busy0 = await metric('TaskDuration'), script0 = await metric('ScriptDuration');
+  const ticks0 = await page.evaluate(() => window.ticks);
+  const t0 = Date.now();
+  await wait(Number(seconds) * 1000);
+  const ticks = await page.evaluate(() => window.ticks) - ticks0;
+  const elapsed = (Date.now() - t0) / 1000;
+  const figures = { ticks: ticks / elapsed, busy: (await metric('TaskDuration') - busy0) / elapsed,
+                    script: (await metric('ScriptDuration') - script0) / elapsed };
+  await context.close();
+  return figures;
+}
+
+// The program's page and the plain-canvas page in turns, with the same switches.
+async function besidePeer(rate) {
+  const peerServer = await serve(peers);
+  const url = `${peerServer.url}web_floor.html?w=931&h=268&interval=10`;
+  const perTick = (f) => `${f.ticks.toFixed(1)} ticks/s, main thread ${(100 * f.busy).toFixed(0)} % busy ` +
+                         `(script ${(100 * f.script).toFixed(0)} %), ${(1000 * f.busy / f.ticks).toFixed(2)} ms a tick ` +
+                         `(script ${(1000 * f.script / f.ticks).toFixed(2)} ms)`;
+  for (const [label, args] of [['Chromium\'s defaults', []], ['--disable-gpu', ['--disable-gpu']]]) {
+    const own = await launch(args);
+    for (let turn = 1; turn <= 2; ++turn) {
+      console.log(`CPU throttled ${rate}x, ${label}, turn ${turn}: Krusora ${perTick(await mainThread(rate, own))}`);
+      console.log(`CPU throttled ${rate}x, ${label}, turn ${turn}: plain canvas ${perTick(await peerMainThread(rate, own, url))}`);
+    }
+    await own.close();
+  }
+  peerServer.close();
 }
 
 // The first picture: from the start of the navigation to the About screen's first white pixel
@@ -261,7 +316,9 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
   console.log(`full screen 1920 x 1080: ${(ticks / elapsed).toFixed(1)} ticks/s, browser CPU ${cpu}`);
   await page.context().close();
 }
-await mainThread(1);
-await mainThread(Number(throttle));
+reportMainThread(1, await mainThread(1));
+reportMainThread(Number(throttle), await mainThread(Number(throttle)));
+if (peers)
+  await besidePeer(Number(throttle));
 await browser.close();
 server.close();

@@ -431,6 +431,7 @@ void TmainFrm::DoRestore()
     // The restored window always has its About entry, also when the start below fails.
     AppendAboutEntry();
     ToggleSimPause();
+    FitToScreen();   // the screen may have changed while the window filled it
 }
 
 std::int32_t TmainFrm::MinuteSecondStamp() const

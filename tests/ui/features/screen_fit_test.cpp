@@ -216,6 +216,16 @@ TEST_F(SmallScreenTest, FullScreenIsTheScreensAndTheRestoreFitsAgain)
     ASSERT_FALSE(w->FullScreen());
     EXPECT_EQ(w->size(), fitted);
     ExpectFitted(QSize(1024, 768));
+
+    // A screen changed while the window fills it: the restore fits the new one.
+    QTest::mouseClick(ui().btnFullscreen, Qt::LeftButton);
+    ASSERT_TRUE(w->FullScreen());
+    Resize(QSize(1366, 768));
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    ASSERT_FALSE(w->FullScreen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->width() > fitted.width(); }, 5000));
+    EXPECT_TRUE(w->Running());
+    ExpectFitted(QSize(1366, 768));
 }
 
 TEST_F(SmallScreenTest, TheHiddenPanelTakesItsScrollBarAlongAndBringsItBack)
