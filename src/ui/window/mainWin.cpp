@@ -7,6 +7,7 @@
 #include "draw/screens.h"
 #include "draw/tahoma.h"
 #include "ui/controls/timer.h"
+#include "ui/languages/languages.h"
 #include "ui/page/host_page.h"
 #include "ui/platform/locale_separators.h"
 #include "ui/platform/system_menu.h"
@@ -59,7 +60,7 @@ void TmainFrm::Guarded(const std::function<void()>& handler)
     try {
         handler();
     } catch (const Exception& e) {
-        ApplicationEvents1Exception(e.ClassName(), e.Message());
+        ApplicationEvents1Exception(e.ClassName(), e.MessagePhrase());
     } catch (const std::exception& e) {
         ApplicationEvents1Exception(TypeName(typeid(e)), e.what());
     } catch (...) {
@@ -90,6 +91,10 @@ TmainFrm::TmainFrm(QWidget* parent)
     // Labels size themselves to their captions.
     for (QLabel* l : Labels())
         l->adjustSize();
+    // The pictures read left to right in every language: a right-to-left one mirrors the panel.
+    Panel1->setLayoutDirection(Qt::LeftToRight);
+    for (TImage* im : {IM1, IM2, IM3})
+        im->setLayoutDirection(Qt::LeftToRight);
     StackPictures();
     panel_ = std::make_unique<PanelHiding>(*this, *TC);
 
@@ -135,6 +140,8 @@ TmainFrm::TmainFrm(QWidget* parent)
         .toggleLight = [this] { Guarded([&] { SetLightPictures(!light_); }); },
         .copyLink = Guard(&TmainFrm::CopyLink)});
     MakeTools();
+    windowMenu_.AddLanguages(languages::All(), [this](const QString& code) { Guarded([&] { SetLanguage(code.toStdString()); }); });
+    windowMenu_.Retranslate(languages::Current());
     UpdateKeys();
     ResolveSharedAccelerators();
     NameControls();
@@ -165,27 +172,23 @@ void TmainFrm::FormCreate()
 
 void TmainFrm::AppendAboutEntry() { windowMenu_.AppendAboutEntry(); }
 
-void TmainFrm::About()
-{
-    showsWaves_ = false;
-    PaintAbout(*pictures_);
-    ShowPictures();
-    Describe(AboutLines());
-}
+void TmainFrm::About() { ShowMessage(AboutPhrases()); }
 
 void TmainFrm::ShowKeys()
 {
     if (Running())
         ToggleSimPause();
-    ShowMessage(KeysLines());
+    ShowMessage(KeysPhrases());
 }
 
-void TmainFrm::ShowMessage(const MessageLines& lines)
+void TmainFrm::ShowMessage(const Phrases& lines)
 {
     showsWaves_ = false;
-    PaintMessage(*pictures_, lines);
+    message_ = lines;
+    const MessageLines shown = Texts(lines, languages::Tr);
+    PaintMessage(*pictures_, shown);
     ShowPictures();
-    Describe(lines);
+    Describe(shown);
 }
 
 void TmainFrm::WMSysCommand(unsigned command)
@@ -203,15 +206,12 @@ void TmainFrm::WMSysCommand(unsigned command)
     }
 }
 
-void TmainFrm::ApplicationEvents1Exception(const std::string& className, const std::string& message)
+void TmainFrm::ApplicationEvents1Exception(const std::string& className, const Phrase& message)
 {
     try {
         if (Running())
             ToggleSimPause();
-        showsWaves_ = false;
-        PaintError(*pictures_, className, message);
-        ShowPictures();
-        Describe(ErrorLines(className, message));
+        ShowMessage(ErrorPhrases(className, message));
     } catch (...) {
         // Out of memory while painting the error: nothing better is left to show.
     }
@@ -253,12 +253,16 @@ void TmainFrm::ToggleSimPause()
         }
     }
     WaveUpdater->SetEnabled(!WaveUpdater->Enabled());
-    SetStartCaption(Running() ? QStringLiteral("Avbryt sim&ulering") : QStringLiteral("Starta sim&ulering"));
+    startCaption_ = Running() ? StartCaption::Stop : StartCaption::Start;
+    ShowStartCaption();
 }
 
-void TmainFrm::SetStartCaption(const QString& caption)
+void TmainFrm::ShowStartCaption()
 {
-    btnStartSim->setText(caption);
+    if (startCaption_ == StartCaption::Stop)
+        btnStartSim->setText(tr("Avbryt sim&ulering"));
+    else if (startCaption_ == StartCaption::Start)
+        btnStartSim->setText(tr("Starta sim&ulering"));
     ResolveSharedAccelerators();
 }
 

@@ -110,6 +110,8 @@ void TmainFrm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
         SetSeparators(LocaleSeparators());
+    if (event->type() == QEvent::LanguageChange)   // a translation installed or removed
+        Guarded([this] { Retranslate(); });
     QWidget::changeEvent(event);
 }
 

@@ -59,6 +59,8 @@ void TmainFrm::ReplacePictures()
     IM1 = new TImage(Panel1);
     IM2 = new TImage(Panel1);
     IM3 = new TImage(Panel1);
+    for (TImage* im : {IM1, IM2, IM3})
+        im->setLayoutDirection(Qt::LeftToRight);   // never mirrored, as the first ones
     IM1->setObjectName(QStringLiteral("IM1"));
     IM2->setObjectName(QStringLiteral("IM2"));
     IM3->setObjectName(QStringLiteral("IM3"));
