@@ -22,6 +22,7 @@ void TmainFrm::SetLanguage(const std::string& code)
 
 void TmainFrm::Retranslate()
 {
+    wordsOf_ = languages::Current();
     retranslateUi(this);
     for (QLabel* l : Labels())
         l->adjustSize();

@@ -142,6 +142,7 @@ TmainFrm::TmainFrm(QWidget* parent)
     MakeTools();
     windowMenu_.AddLanguages(languages::All(), [this](const QString& code) { Guarded([&] { SetLanguage(code.toStdString()); }); });
     windowMenu_.Retranslate(languages::Current());
+    wordsOf_ = languages::Current();
     UpdateKeys();
     ResolveSharedAccelerators();
     NameControls();

@@ -250,6 +250,7 @@ private:
     enum class StartCaption { Design, Start, Stop } startCaption_ = StartCaption::Design;
     Phrases message_;               // the message screen shown, for another language
     std::string chosenLanguage_;
+    QString wordsOf_ = QStringLiteral("sv");   // the language of the words shown
     struct Tools {
         QAction *forward, *back, *copy, *link, *light, *keys;
         QMenu *examples, *widths;

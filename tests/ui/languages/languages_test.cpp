@@ -281,6 +281,8 @@ TEST_F(LanguageSwitch, AMessageScreenIsPaintedAnewInTheNewWords)
     EXPECT_EQ(description(), QStringLiteral("An error occurred and the operation could not be completed. Exception raised: "
                                             "EConvertError Description: 'abc' is not a valid floating point value"));
     EXPECT_EQ(shown.count(), 1) << "announced again, in English";
+    QCoreApplication::sendPostedEvents();   // the change Qt posts to the window as well
+    EXPECT_EQ(shown.count(), 1) << "and once only";
     EXPECT_NE(win.shot(2), swedishScreen);
     choose(QStringLiteral("sv"));
     EXPECT_EQ(win.shot(2), swedishScreen) << "the design's screen again, pixel for pixel";
