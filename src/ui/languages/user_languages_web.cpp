@@ -10,6 +10,7 @@
 namespace {
 
 // The list joined by commas, in memory the caller frees.
+EM_JS_DEPS(krusora_languages, "$stringToNewUTF8");
 EM_JS(char*, KrusoraBrowserLanguages, (), {
     const list = navigator.languages && navigator.languages.length ? navigator.languages
                                                                    : [navigator.language || ""];
