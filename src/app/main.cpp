@@ -7,7 +7,7 @@
 #include "platform.h"
 #include "ui/page/host_page.h"
 #include "ui/platform/locale_separators.h"
-#include "ui/platform/qttexts.h"
+#include "ui/languages/languages.h"
 #include "ui/window/mainWin.h"
 #include "wave/numtext.h"
 
@@ -31,7 +31,8 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/krusora/krusora-32.png")));
 
     krusora::PrepareApplication();
-    krusora::InstallSwedishQtTexts(*app);
+    // The user's own language where the program has it, else its own Swedish.
+    krusora::languages::Use(krusora::languages::Choose(krusora::languages::UserLanguages()));
     krusora::SetSeparators(krusora::LocaleSeparators());
     // Pictures are drawn in device pixels: the 8-point font grows with the display.
     krusora::SetDeviceRatio(app->primaryScreen()->devicePixelRatio());

@@ -7,25 +7,35 @@
 
 namespace krusora {
 
-MessageLines AboutLines() { return {std::string("KRUSORA ") + kVersion, kCopyrightNotice, kWebAddress}; }
+Phrases AboutPhrases() { return {std::string("KRUSORA ") + kVersion, kCopyrightNotice, kWebAddress}; }
+
+Phrases ErrorPhrases(const std::string& className, const Phrase& message)
+{
+    return {Phrase(KRUSORA_TR("Screens", "Ett fel har uppstått och åtgärden kunde inte slutföras.")),
+            Phrase(KRUSORA_TR("Screens", "Returnerat undantag: %1"), {className}),
+            Phrase(KRUSORA_TR("Screens", "Beskrivning: %1"), {message})};
+}
+
+Phrases KeysPhrases()
+{
+    return {Phrase(KRUSORA_TR("Screens", "Tangenter")),
+            "",
+            Phrase(KRUSORA_TR("Screens", "Alt + understruken bokstav: fältet, rutan eller knappen    Retur i ett fält: räkna om")),
+            Phrase(KRUSORA_TR("Screens", "Mellanslag (i helskärm, med dold panel), B eller punkt: starta och stoppa")),
+            Phrase(KRUSORA_TR("Screens", "F11: helskärm och tillbaka    F5: helskärm    Esc: tillbaka")),
+            Phrase(KRUSORA_TR("Screens", "F8, F7: ett steg framåt, bakåt    F9, Page Down: nästa exempel    Page Up: föregående")),
+            Phrase(KRUSORA_TR("Screens", "Ctrl+C: kopiera bilderna    Ctrl+Skift+L: kopiera länk    Ctrl+1, 2, 3: linjebredd    Ctrl+L: ljusa bilder")),
+            Phrase(KRUSORA_TR("Screens", "Tab, F6: panelen tillbaka    Menytangenten, Skift+F10: menyn    F1: de här tangenterna"))};
+}
+
+MessageLines AboutLines() { return Texts(AboutPhrases()); }
 
 MessageLines ErrorLines(const std::string& className, const std::string& message)
 {
-    return {"Ett fel har uppstått och åtgärden kunde inte slutföras.", "Returnerat undantag: " + className,
-            "Beskrivning: " + message};
+    return Texts(ErrorPhrases(className, message));
 }
 
-MessageLines KeysLines()
-{
-    return {"Tangenter",
-            "",
-            "Alt + understruken bokstav: fältet, rutan eller knappen    Retur i ett fält: räkna om",
-            "Mellanslag (i helskärm, med dold panel), B eller punkt: starta och stoppa",
-            "F11: helskärm och tillbaka    F5: helskärm    Esc: tillbaka",
-            "F8, F7: ett steg framåt, bakåt    F9, Page Down: nästa exempel    Page Up: föregående",
-            "Ctrl+C: kopiera bilderna    Ctrl+Skift+L: kopiera länk    Ctrl+1, 2, 3: linjebredd    Ctrl+L: ljusa bilder",
-            "Tab, F6: panelen tillbaka    Menytangenten, Skift+F10: menyn    F1: de här tangenterna"};
-}
+MessageLines KeysLines() { return Texts(KeysPhrases()); }
 
 void PaintMessage(PictureSet& pictures, const MessageLines& lines)
 {

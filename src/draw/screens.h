@@ -6,6 +6,7 @@
 // the keys).
 
 #include "picture.h"
+#include "wave/phrase.h"
 
 #include <string>
 #include <vector>
@@ -14,10 +15,14 @@ namespace krusora {
 
 using MessageLines = std::vector<std::string>;
 
-// The lines of the screens, also what a screen reader reads out.
+// The lines of the screens, also what a screen reader reads out, as phrases for the window
+// to show in the user's language and as the program's own words.
+Phrases AboutPhrases();
+Phrases ErrorPhrases(const std::string& className, const Phrase& message);
+// The keys beyond the side panel's and what they do.
+Phrases KeysPhrases();
 MessageLines AboutLines();
 MessageLines ErrorLines(const std::string& className, const std::string& message);
-// The keys beyond the side panel's and what they do, in Swedish.
 MessageLines KeysLines();
 
 // The program's name and version, the maker's copyright notice and web address.

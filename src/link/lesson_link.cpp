@@ -4,9 +4,11 @@
 
 #include "link_text.h"
 #include "panel_model.h"
+#include "link/language_codes.h"
 #include "wave/errors.h"
 #include "wave/examples.h"
 #include "wave/numtext.h"
+#include "wave/phrase.h"
 #include "wave/plain_fields.h"
 
 #include <algorithm>
@@ -28,12 +30,12 @@ struct Form {
     const char* label;
 };
 // The stored form (angular frequency, wave number) last: the others are shown only.
-constexpr std::array<Form, 3> kTimeForms{{{"per", Field::TIME, TIMEChange, "Periodtid"},
-                                          {"frek", Field::FREQ, FREQChange, "Frekvens"},
-                                          {"vfrek", Field::OMEGA, OMEGAChange, "Vinkelfrekvens"}}};
-constexpr std::array<Form, 3> kSpaceForms{{{"vl", Field::LAMBDA, LAMBDAChange, "Våglängd"},
-                                           {"ivl", Field::INVLAMBDA, INVLAMBDAChange, "Inverterad våglängd"},
-                                           {"vt", Field::WAVENUM, WAVENUMChange, "Vågtal"}}};
+constexpr std::array<Form, 3> kTimeForms{{{"per", Field::TIME, TIMEChange, KRUSORA_TR_NOOP("Names", "Periodtid")},
+                                          {"frek", Field::FREQ, FREQChange, KRUSORA_TR_NOOP("Names", "Frekvens")},
+                                          {"vfrek", Field::OMEGA, OMEGAChange, KRUSORA_TR_NOOP("Names", "Vinkelfrekvens")}}};
+constexpr std::array<Form, 3> kSpaceForms{{{"vl", Field::LAMBDA, LAMBDAChange, KRUSORA_TR_NOOP("Names", "Våglängd")},
+                                           {"ivl", Field::INVLAMBDA, INVLAMBDAChange, KRUSORA_TR_NOOP("Names", "Inverterad våglängd")},
+                                           {"vt", Field::WAVENUM, WAVENUMChange, KRUSORA_TR_NOOP("Names", "Vågtal")}}};
 
 struct NumberName {
     const char* name;
@@ -45,19 +47,24 @@ struct BoxName {
     Check box;
     const char* label;
 };
-constexpr NumberName kWaveNumbers[] = {{"amp", Field::AMP, "Amplitud"}, {"fas", Field::PHASE, "Initialfas"}};
-constexpr BoxName kWaveBoxes[] = {{"rita", Check::cbSHOW, "Rita denna våg"},
-                                  {"punkt", Check::cbN, "Rita enskilda punkter"}};
-constexpr NumberName kNumbers[] = {{"x1", Field::X1, "Rumsintervall, från"},
-                                   {"x2", Field::X2, "Rumsintervall, till"},
-                                   {"klocka", Field::CLOCK, "Klocka"},
-                                   {"xskala", Field::XSCALE, "Axelskala, x"},
-                                   {"yskala", Field::YSCALE, "Axelskala, y"}};
-constexpr BoxName kBoxes[] = {{"super", Check::cbSUPER, "Visa superponerad våg"},
-                              {"superpunkt", Check::cbSuperN, "Rita enskilda punkter, superponerad våg"},
-                              {"dolj", Check::cbAutoHide, "Dölj panelen automatiskt"}};
+constexpr NumberName kWaveNumbers[] = {{"amp", Field::AMP, KRUSORA_TR_NOOP("Names", "Amplitud")},
+                                       {"fas", Field::PHASE, KRUSORA_TR_NOOP("Names", "Initialfas")}};
+constexpr BoxName kWaveBoxes[] = {{"rita", Check::cbSHOW, KRUSORA_TR_NOOP("Names", "Rita denna våg")},
+                                  {"punkt", Check::cbN, KRUSORA_TR_NOOP("Names", "Rita enskilda punkter")}};
+constexpr NumberName kNumbers[] = {{"x1", Field::X1, KRUSORA_TR_NOOP("Names", "Rumsintervall, från")},
+                                   {"x2", Field::X2, KRUSORA_TR_NOOP("Names", "Rumsintervall, till")},
+                                   {"klocka", Field::CLOCK, KRUSORA_TR_NOOP("Names", "Klocka")},
+                                   {"xskala", Field::XSCALE, KRUSORA_TR_NOOP("Names", "Axelskala, x")},
+                                   {"yskala", Field::YSCALE, KRUSORA_TR_NOOP("Names", "Axelskala, y")}};
+constexpr BoxName kBoxes[] = {{"super", Check::cbSUPER, KRUSORA_TR_NOOP("Names", "Visa superponerad våg")},
+                              {"superpunkt", Check::cbSuperN, KRUSORA_TR_NOOP("Names", "Rita enskilda punkter, superponerad våg")},
+                              {"dolj", Check::cbAutoHide, KRUSORA_TR_NOOP("Names", "Dölj panelen automatiskt")}};
 
-std::string WaveLabel(const char* label, int wave) { return std::string(label) + ", våg " + std::to_string(wave + 1); }
+Phrase Name(const char* label) { return Phrase("Names", label); }
+Phrase WaveLabel(const char* label, int wave)
+{
+    return Phrase(KRUSORA_TR("Names", "%1, våg %2"), {Name(label), std::to_string(wave + 1)});
+}
 
 std::string Lower(std::string_view s)
 {
@@ -169,14 +176,16 @@ std::vector<LinkEntry> AllEntries(const SetupTarget& panel)
     entries.push_back({"linje", std::to_string(panel.LineWidth())});
     entries.push_back({"ljus", Flag(panel.LightPictures())});
     entries.push_back({"start", Flag(panel.Running())});
+    entries.push_back({"sprak", panel.Language()});   // only one the teacher chose
     return entries;
 }
 
 // ---- Reading --------------------------------------------------------------------------------
 
-[[noreturn]] void Refuse(const std::string& value, const char* what)
+// A value the link's own reading refuses, in the words of the number reader's refusals.
+[[noreturn]] void Refuse(const char* context, const char* message, const std::string& value)
 {
-    throw EConvertError("'" + value + "' is not a valid " + what);
+    throw EConvertError(Phrase(context, message, {value}));
 }
 
 bool ReadFlag(const std::string& value)
@@ -186,14 +195,14 @@ bool ReadFlag(const std::string& value)
         return true;
     if (v == "0" || v == "nej")
         return false;
-    Refuse(value, "boolean value");
+    Refuse(KRUSORA_TR("Errors", "'%1' is not a valid boolean value"), value);
 }
 
-int ReadChoice(const std::string& value, int count, const char* what)
+int ReadChoice(const std::string& value, int count, const char* context, const char* refusal)
 {
     const std::int32_t n = StrToInt(value);
     if (n < 1 || n > count)
-        Refuse(value, what);
+        Refuse(context, refusal, value);
     return n - 1;
 }
 
@@ -203,7 +212,7 @@ int ReadExample(const std::string& value)
     const auto& names = ExampleNames();
     const auto count = static_cast<int>(names.size());
     if (!folded.empty() && std::all_of(folded.begin(), folded.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return ReadChoice(value, count, "example (1 to 5, or its name)");
+        return ReadChoice(value, count, KRUSORA_TR("Errors", "'%1' is not a valid example (1 to 5, or its name)"));
     int found = -1;
     for (int k = 0; k < count; ++k) {
         const std::string caption = Folded(WaveExamples()[static_cast<std::size_t>(k)].caption);
@@ -215,8 +224,22 @@ int ReadExample(const std::string& value)
         }
     }
     if (found < 0)
-        Refuse(value, "example (1 to 5, or its name)");
+        Refuse(KRUSORA_TR("Errors", "'%1' is not a valid example (1 to 5, or its name)"), value);
     return found;
+}
+
+// A language of the program's by its code, in any case: "fi", "FI".
+std::string ReadLanguage(const std::string& value)
+{
+    const std::string code = Lower(value);
+    const auto& codes = LanguageCodes();
+    if (std::find(codes.begin(), codes.end(), code) == codes.end()) {
+        std::string known;
+        for (const std::string& c : codes)
+            known += (known.empty() ? "" : ", ") + c;
+        throw EConvertError(Phrase(KRUSORA_TR("Errors", "'%1' is not a valid language (%2)"), {value, known}));
+    }
+    return code;
 }
 
 // A wave's pairs go into its fields when the tab shows it, else into its record through fields
@@ -325,11 +348,16 @@ LinkReport ReadSetup(SetupTarget& panel, std::string_view link)
     for (LinkEntry& e : entries)
         e.name = Lower(e.name);
 
-    auto attempt = [&](const LinkEntry& e, const std::string& field, const auto& apply) {
+    auto attempt = [&](const LinkEntry& e, const Phrase& field, const auto& apply) {
         try {
             apply();
         } catch (const Exception& x) {
-            report.refused.push_back({Cut(e.name + "=" + e.value, 60), field, x.ClassName(), Cut(x.Message(), 120)});
+            std::vector<Phrase> args;   // a value as long as the link, cut as the message is
+            for (const Phrase& a : x.MessagePhrase().Args())
+                args.emplace_back(Cut(a.Text(), 100));
+            const Phrase error = x.MessagePhrase().IsLiteral() ? Phrase(Cut(x.Message(), 120))
+                                                               : Phrase(x.MessagePhrase().Context(), x.MessagePhrase().Source(), args);
+            report.refused.push_back({Cut(e.name + "=" + e.value, 60), field.Text(), x.ClassName(), Cut(x.Message(), 120), field, error});
         }
     };
     std::vector<bool> used(entries.size());
@@ -346,14 +374,14 @@ LinkReport ReadSetup(SetupTarget& panel, std::string_view link)
     // First what the rest is written over: the example, then the tab.
     std::optional<bool> start;
     if (const auto k = take("exempel")) {
-        attempt(entries[*k], "Exempel", [&] {
+        attempt(entries[*k], Phrase(KRUSORA_TR("Names", "Exempel")), [&] {
             panel.FillExample(ReadExample(entries[*k].value));
             start = true;   // an example starts, unless the link says otherwise
         });
     }
     if (const auto k = take("flik")) {
-        attempt(entries[*k], "Våg 1, Våg 2", [&] {
-            const int tab = ReadChoice(entries[*k].value, 2, "tab (1 or 2)");
+        attempt(entries[*k], Phrase(KRUSORA_TR("Names", "Våg 1, Våg 2")), [&] {
+            const int tab = ReadChoice(entries[*k].value, 2, KRUSORA_TR("Errors", "'%1' is not a valid tab (1 or 2)"));
             if (tab != panel.TabIndex())
                 panel.SelectTab(tab);
         });
@@ -394,21 +422,25 @@ LinkReport ReadSetup(SetupTarget& panel, std::string_view link)
 
     for (const NumberName& n : kNumbers)
         if (const auto k = take(n.name))
-            attempt(entries[*k], n.label, [&] {
+            attempt(entries[*k], Name(n.label), [&] {
                 ReadLinkNumber(entries[*k].value);
                 panel.SetText(n.field, FieldText(entries[*k].value));
             });
     for (const BoxName& b : kBoxes)
         if (const auto k = take(b.name))
-            attempt(entries[*k], b.label, [&] { panel.SetChecked(b.box, ReadFlag(entries[*k].value)); });
+            attempt(entries[*k], Name(b.label), [&] { panel.SetChecked(b.box, ReadFlag(entries[*k].value)); });
     if (const auto k = take("intervall"))
-        attempt(entries[*k], "Uppdateringsintervall (ms)", [&] { panel.SetUpdateInterval(ReadClockStep(entries[*k].value)); });
+        attempt(entries[*k], Phrase(KRUSORA_TR("Names", "Uppdateringsintervall (ms)")), [&] { panel.SetUpdateInterval(ReadClockStep(entries[*k].value)); });
     if (const auto k = take("linje"))
-        attempt(entries[*k], "Linjebredd", [&] { panel.SetLineWidth(ReadChoice(entries[*k].value, 3, "line width (1, 2 or 3)") + 1); });
+        attempt(entries[*k], Phrase(KRUSORA_TR("Names", "Linjebredd")), [&] {
+            panel.SetLineWidth(ReadChoice(entries[*k].value, 3, KRUSORA_TR("Errors", "'%1' is not a valid line width (1, 2 or 3)")) + 1);
+        });
     if (const auto k = take("ljus"))
-        attempt(entries[*k], "Ljusa bilder", [&] { panel.SetLightPictures(ReadFlag(entries[*k].value)); });
+        attempt(entries[*k], Phrase(KRUSORA_TR("Names", "Ljusa bilder")), [&] { panel.SetLightPictures(ReadFlag(entries[*k].value)); });
     if (const auto k = take("start"))
-        attempt(entries[*k], "Starta simulering", [&] { start = ReadFlag(entries[*k].value); });
+        attempt(entries[*k], Phrase(KRUSORA_TR("Names", "Starta simulering")), [&] { start = ReadFlag(entries[*k].value); });
+    if (const auto k = take("sprak"))
+        attempt(entries[*k], Phrase(KRUSORA_TR("Names", "Språk")), [&] { panel.SetLanguage(ReadLanguage(entries[*k].value)); });
     report.start = start.value_or(false);
 
     std::set<std::string> unknown;
@@ -420,36 +452,41 @@ LinkReport ReadSetup(SetupTarget& panel, std::string_view link)
     return report;
 }
 
-std::vector<std::string> ReportLines(const LinkReport& report)
+Phrases ReportPhrases(const LinkReport& report)
 {
-    std::vector<std::string> lines;
+    Phrases lines;
     if (report.tooLong != 0) {
-        return {"Länken är för lång och lästes inte.",
-                "En länk till Krusora har högst " + std::to_string(kMaxLinkLength) + " tecken; den här har " +
-                    std::to_string(report.tooLong) + "."};
+        return {Phrase(KRUSORA_TR("Link", "Länken är för lång och lästes inte.")),
+                Phrase(KRUSORA_TR("Link", "En länk till Krusora har högst %1 tecken; den här har %2."),
+                       {std::to_string(kMaxLinkLength), std::to_string(report.tooLong)})};
     }
     if (!report.refused.empty()) {
         const LinkReport::Refused& first = report.refused.front();
-        lines = {"Ett fel har uppstått och åtgärden kunde inte slutföras.", "Returnerat undantag: " + first.className,
-                 "Beskrivning: " + first.message};
+        lines = {Phrase(KRUSORA_TR("Screens", "Ett fel har uppstått och åtgärden kunde inte slutföras.")),
+                 Phrase(KRUSORA_TR("Screens", "Returnerat undantag: %1"), {first.className}),
+                 Phrase(KRUSORA_TR("Screens", "Beskrivning: %1"), {first.error})};
         constexpr std::size_t kShown = 4;
         for (std::size_t k = 0; k < report.refused.size() && k < kShown; ++k)
-            lines.push_back("I länken: " + report.refused[k].entry + " (" + report.refused[k].field + ")");
+            lines.emplace_back(KRUSORA_TR("Link", "I länken: %1 (%2)"), std::vector<Phrase>{report.refused[k].entry, report.refused[k].fieldName});
         if (report.refused.size() > kShown)
-            lines.push_back("och " + std::to_string(report.refused.size() - kShown) + " till");
+            lines.emplace_back(KRUSORA_TR("Link", "och %1 till"), std::vector<Phrase>{std::to_string(report.refused.size() - kShown)});
     }
     if (!report.unknown.empty()) {
         if (lines.empty())
-            lines.push_back("Länken lästes, utom namn som Krusora inte känner.");
+            lines.emplace_back(KRUSORA_TR("Link", "Länken lästes, utom namn som Krusora inte känner."));
         std::string names;
         constexpr std::size_t kShown = 8;
         for (std::size_t k = 0; k < report.unknown.size() && k < kShown; ++k)
             names += (k == 0 ? "" : ", ") + report.unknown[k];
         if (report.unknown.size() > kShown)
-            names += " och " + std::to_string(report.unknown.size() - kShown) + " till";
-        lines.push_back("Okända namn i länken: " + names);
+            lines.emplace_back(KRUSORA_TR("Link", "Okända namn i länken: %1 och %2 till"),
+                               std::vector<Phrase>{names, std::to_string(report.unknown.size() - kShown)});
+        else
+            lines.emplace_back(KRUSORA_TR("Link", "Okända namn i länken: %1"), std::vector<Phrase>{names});
     }
     return lines;
 }
+
+std::vector<std::string> ReportLines(const LinkReport& report) { return Texts(ReportPhrases(report)); }
 
 } // namespace krusora

@@ -4,13 +4,15 @@
 // A lesson in a link: everything the side panel holds and what the tools add, as name=value
 // pairs a teacher can read and type (the names in the README and the manual page):
 //   amp1 per1 frek1 vfrek1 vl1 ivl1 vt1 fas1 rita1 punkt1 (and the same with 2 for wave 2),
-//   x1 x2 klocka xskala yskala super superpunkt intervall dolj flik exempel linje ljus start.
+//   x1 x2 klocka xskala yskala super superpunkt intervall dolj flik exempel linje ljus start
+//   sprak (the language a teacher chose in the menu, by its code: sv, en, fi...).
 // Written, a link holds what differs from the program as it starts (or from the example it
 // came from), each number exact: opened, it gives the same pictures tick for tick.
 // Read, each pair goes into the panel as if typed there (a period, frequency or angular
 // frequency converted as Enter converts it), through the program's own number reader.
 
 #include "setup_target.h"
+#include "wave/phrase.h"
 
 #include <string>
 #include <string_view>
@@ -27,6 +29,7 @@ struct LinkReport {
         std::string entry;   // "name=value", as the link has it (cut when long)
         std::string field;   // the field as the panel names it: "Amplitud, våg 1"
         std::string className, message;   // the panel's own error
+        Phrase fieldName, error;          // the field and the message, for another language
     };
     std::vector<Refused> refused;
     std::vector<std::string> unknown;   // names no field has, in their order, once each
@@ -42,6 +45,7 @@ struct LinkReport {
 LinkReport ReadSetup(SetupTarget& panel, std::string_view link);
 
 // The message screen of what a link could not do; empty for a clean report.
+Phrases ReportPhrases(const LinkReport& report);
 std::vector<std::string> ReportLines(const LinkReport& report);
 
 // The short names of the examples in a link, in the examples' order.

@@ -38,6 +38,8 @@ public:
     void SetLightPictures(bool light) override { light_ = light; }
     bool Running() const override { return running_; }
     void SetRunning(bool running) { running_ = running; }
+    std::string Language() const override { return language_; }
+    void SetLanguage(const std::string& code) override { language_ = code; }
 
 private:
     std::map<Field, std::string> texts_;
@@ -49,6 +51,7 @@ private:
     int lineWidth_ = 1;
     bool light_ = false;
     bool running_ = false;
+    std::string language_;
 };
 
 } // namespace krusora

@@ -10,6 +10,7 @@
 #include "wave/wave.h"
 
 #include <cstdint>
+#include <string>
 
 namespace krusora {
 
@@ -35,6 +36,10 @@ public:
     virtual bool LightPictures() const = 0;
     virtual void SetLightPictures(bool light) = 0;
     virtual bool Running() const = 0;
+    // The language a teacher chose in the program's menu, by its code ("fi"); empty where none
+    // was chosen and the user's own is shown. A link carries only a chosen one.
+    virtual std::string Language() const = 0;
+    virtual void SetLanguage(const std::string& code) = 0;
 };
 
 // What showing example `index` writes: the wave of the tab shown into the fields, the other

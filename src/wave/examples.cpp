@@ -3,6 +3,7 @@
 #include "examples.h"
 
 #include "numtext.h"
+#include "phrase.h"
 #include "plain_fields.h"
 
 #include <array>
@@ -14,15 +15,15 @@ std::span<const WaveExample> WaveExamples()
     static const std::array<WaveExample, 5> examples{{
         // Two equal waves travelling against each other: nodes a quarter wavelength from 0,
         // then every half wavelength, that never move.
-        {"&Stående våg", {1, 2, 20, 0}, {1, 2, -20, 0}, 0, 50},
+        {KRUSORA_TR_NOOP("Examples", "&Stående våg"), {1, 2, 20, 0}, {1, 2, -20, 0}, 0, 50},
         // Frequencies 2 and 2,5 Hz at one speed: the sum swells and fades every 2 s.
-        {"S&vävning", {1, 0.5L, 10, 0}, {1, 0.4L, 8, 0}, 0, 80},
+        {KRUSORA_TR_NOOP("Examples", "S&vävning"), {1, 0.5L, 10, 0}, {1, 0.4L, 8, 0}, 0, 80},
         // Equal waves in phase: twice the amplitude.
-        {"&Konstruktiv interferens", {1, 2, 20, 0}, {1, 2, 20, 0}, 0, 50},
+        {KRUSORA_TR_NOOP("Examples", "&Konstruktiv interferens"), {1, 2, 20, 0}, {1, 2, 20, 0}, 0, 50},
         // Equal waves half a period apart: nothing.
-        {"&Destruktiv interferens", {1, 2, 20, 0}, {1, 2, 20, kPi}, 0, 50},
+        {KRUSORA_TR_NOOP("Examples", "&Destruktiv interferens"), {1, 2, 20, 0}, {1, 2, 20, kPi}, 0, 50},
         // One period, wavelengths 20 and 10.
-        {"&Olika våglängder", {1, 2, 20, 0}, {1, 2, 10, 0}, 0, 50},
+        {KRUSORA_TR_NOOP("Examples", "&Olika våglängder"), {1, 2, 20, 0}, {1, 2, 10, 0}, 0, 50},
     }};
     return examples;
 }

@@ -21,7 +21,7 @@ struct ExampleWave {
 };
 
 struct WaveExample {
-    const char* caption;   // the menu's, with its accelerator
+    const char* caption;   // the menu's, with its accelerator (translated under "Examples")
     ExampleWave wave1, wave2;
     Extended x1, x2;       // the space interval
 };

@@ -182,12 +182,12 @@ std::size_t SkipBlanksAndSign(std::string_view s, bool& negative)
 
 [[noreturn]] void InvalidFloat(std::string_view s)
 {
-    throw EConvertError("'" + std::string(s) + "' is not a valid floating point value");
+    throw EConvertError(Phrase(KRUSORA_TR("Errors", "'%1' is not a valid floating point value"), {std::string(s)}));
 }
 
 [[noreturn]] void InvalidInt(std::string_view s)
 {
-    throw EConvertError("'" + std::string(s) + "' is not a valid integer value");
+    throw EConvertError(Phrase(KRUSORA_TR("Errors", "'%1' is not a valid integer value"), {std::string(s)}));
 }
 
 // The significant digits of a text, from its first non-zero digit on: the first 40 kept,
@@ -228,7 +228,7 @@ const Separators& CurrentSeparators() { return Current(); }
 void SetSeparators(Separators s)
 {
     if (s.decimal.empty())
-        s.decimal = ".";
+        s.decimal.push_back('.');   // not = ".": GCC 12 warns of an overlap it imagines there
     Current() = std::move(s);
 }
 

@@ -29,7 +29,7 @@ std::int32_t ReadClockStep(const std::string& text)
 {
     const std::int32_t step = StrToInt(text);
     if (step < 0)
-        throw EConvertError("'" + text + "' is not a valid integer value");
+        throw EConvertError(Phrase(KRUSORA_TR("Errors", "'%1' is not a valid integer value"), {text}));
     return step;
 }
 

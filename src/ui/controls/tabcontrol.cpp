@@ -3,6 +3,7 @@
 // The side panel's tab control: the tab row and its one shared page.
 #include "tabcontrol.h"
 
+#include <QCoreApplication>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 
@@ -13,10 +14,17 @@ TTabControl::TTabControl(QWidget* parent) : QWidget(parent), tabs_(new QTabBar(t
     tabs_->setObjectName(QStringLiteral("TCTabs"));
     tabs_->setDrawBase(false);
     tabs_->setExpanding(false);
-    tabs_->addTab(QStringLiteral("Våg 1"));
-    tabs_->addTab(QStringLiteral("Våg 2"));
+    tabs_->addTab(QString());
+    tabs_->addTab(QString());
+    Retranslate();
     tabs_->setCurrentIndex(0);
     connect(tabs_, &QTabBar::currentChanged, this, &TTabControl::OnChange);
+}
+
+void TTabControl::Retranslate()
+{
+    tabs_->setTabText(0, QCoreApplication::translate("Names", "Våg 1"));
+    tabs_->setTabText(1, QCoreApplication::translate("Names", "Våg 2"));
 }
 
 void TTabControl::resizeEvent(QResizeEvent* event)

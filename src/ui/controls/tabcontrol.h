@@ -17,6 +17,8 @@ public:
 
     int TabIndex() const { return tabs_->currentIndex(); }
     QTabBar* Tabs() const { return tabs_; }
+    // The tabs' captions in the language shown.
+    void Retranslate();
 
 Q_SIGNALS:
     // After the user chose another tab; TabIndex is already the new one.

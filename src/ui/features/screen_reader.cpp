@@ -6,6 +6,7 @@
 #include "ui_mainWin.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 
 #include <utility>
 
@@ -13,34 +14,40 @@ namespace krusora {
 
 void ScreenReader::NameControls()
 {
-    const QString wave = ui_.TC->TabIndex() == 0 ? QStringLiteral(", våg 1") : QStringLiteral(", våg 2");
-    const std::pair<QWidget*, QString> perWave[] = {
-        {ui_.AMP, QStringLiteral("Amplitud")},       {ui_.TIME, QStringLiteral("Periodtid")},
-        {ui_.FREQ, QStringLiteral("Frekvens")},      {ui_.OMEGA, QStringLiteral("Vinkelfrekvens")},
-        {ui_.LAMBDA, QStringLiteral("Våglängd")},    {ui_.INVLAMBDA, QStringLiteral("Inverterad våglängd")},
-        {ui_.WAVENUM, QStringLiteral("Vågtal")},     {ui_.PHASE, QStringLiteral("Initialfas")},
-        {ui_.cbSHOW, QStringLiteral("Rita denna våg")}, {ui_.cbN, QStringLiteral("Rita enskilda punkter")}};
-    for (const auto& [w, name] : perWave)
-        w->setAccessibleName(name + wave);
-    const std::pair<QWidget*, QString> fixed[] = {
-        {ui_.X1, QStringLiteral("Rumsintervall, från")},
-        {ui_.X2, QStringLiteral("Rumsintervall, till")},
-        {ui_.CLOCK, QStringLiteral("Klocka")},
-        {ui_.XSCALE, QStringLiteral("Axelskala, x-axeln")},
-        {ui_.YSCALE, QStringLiteral("Axelskala, y-axeln")},
-        {ui_.cbSUPER, QStringLiteral("Visa superponerad våg")},
-        {ui_.cbSuperN, QStringLiteral("Rita enskilda punkter, superponerad våg")},
-        {ui_.PERF, QStringLiteral("Uppdateringsintervall (ms)")},
-        {ui_.cbAutoHide, QStringLiteral("Dölj panelen automatiskt")}};
-    for (const auto& [w, name] : fixed)
-        w->setAccessibleName(name);
+    const auto name = [](const char* text) { return QCoreApplication::translate("Names", text); };
+    const QString wave = ui_.TC->TabIndex() == 0 ? QStringLiteral("1") : QStringLiteral("2");
+    const std::pair<QWidget*, const char*> perWave[] = {
+        {ui_.AMP, QT_TRANSLATE_NOOP("Names", "Amplitud")},
+        {ui_.TIME, QT_TRANSLATE_NOOP("Names", "Periodtid")},
+        {ui_.FREQ, QT_TRANSLATE_NOOP("Names", "Frekvens")},
+        {ui_.OMEGA, QT_TRANSLATE_NOOP("Names", "Vinkelfrekvens")},
+        {ui_.LAMBDA, QT_TRANSLATE_NOOP("Names", "Våglängd")},
+        {ui_.INVLAMBDA, QT_TRANSLATE_NOOP("Names", "Inverterad våglängd")},
+        {ui_.WAVENUM, QT_TRANSLATE_NOOP("Names", "Vågtal")},
+        {ui_.PHASE, QT_TRANSLATE_NOOP("Names", "Initialfas")},
+        {ui_.cbSHOW, QT_TRANSLATE_NOOP("Names", "Rita denna våg")},
+        {ui_.cbN, QT_TRANSLATE_NOOP("Names", "Rita enskilda punkter")}};
+    for (const auto& [w, text] : perWave)   // "Amplitud, våg 1", as a link names the field
+        w->setAccessibleName(QCoreApplication::translate("Names", "%1, våg %2").arg(name(text), wave));
+    const std::pair<QWidget*, const char*> fixed[] = {
+        {ui_.X1, QT_TRANSLATE_NOOP("Names", "Rumsintervall, från")},
+        {ui_.X2, QT_TRANSLATE_NOOP("Names", "Rumsintervall, till")},
+        {ui_.CLOCK, QT_TRANSLATE_NOOP("Names", "Klocka")},
+        {ui_.XSCALE, QT_TRANSLATE_NOOP("Names", "Axelskala, x-axeln")},
+        {ui_.YSCALE, QT_TRANSLATE_NOOP("Names", "Axelskala, y-axeln")},
+        {ui_.cbSUPER, QT_TRANSLATE_NOOP("Names", "Visa superponerad våg")},
+        {ui_.cbSuperN, QT_TRANSLATE_NOOP("Names", "Rita enskilda punkter, superponerad våg")},
+        {ui_.PERF, QT_TRANSLATE_NOOP("Names", "Uppdateringsintervall (ms)")},
+        {ui_.cbAutoHide, QT_TRANSLATE_NOOP("Names", "Dölj panelen automatiskt")}};
+    for (const auto& [w, text] : fixed)
+        w->setAccessibleName(name(text));
 }
 
 void ScreenReader::NamePictures()
 {
-    ui_.IM1->setAccessibleName(QStringLiteral("Våg 1"));
-    ui_.IM2->setAccessibleName(QStringLiteral("Våg 2"));
-    ui_.IM3->setAccessibleName(QStringLiteral("Superposition"));
+    ui_.IM1->setAccessibleName(QCoreApplication::translate("Names", "Våg 1"));
+    ui_.IM2->setAccessibleName(QCoreApplication::translate("Names", "Våg 2"));
+    ui_.IM3->setAccessibleName(QCoreApplication::translate("Names", "Superposition"));
     if (described_) {   // a new picture still shows the message
         described_ = false;
         ui_.IM2->setAccessibleDescription({});

@@ -7,6 +7,7 @@
 #include "ui/window/mainWin.h"
 
 #include "draw/tick_inputs.h"
+#include "ui/languages/languages.h"
 #include "wave/errors.h"
 #include "wave/examples.h"
 #include "wave/mapping.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -28,37 +30,37 @@ namespace krusora {
 
 void TmainFrm::MakeTools()
 {
-    auto tool = [this](const QString& caption, const QString& key, auto handler) {
-        auto* a = new QAction(caption + QLatin1Char('\t') + key, this);   // the key shown beside it
+    auto tool = [this](auto handler) {
+        auto* a = new QAction(this);
         connect(a, &QAction::triggered, this, Guard(handler));
         return a;
     };
-    auto* examples = new QMenu(QStringLiteral("&Exempel"), this);
+    tools_.examples = new QMenu(this);
     const auto all = WaveExamples();
     for (std::size_t k = 0; k < all.size(); ++k)
-        connect(examples->addAction(QString::fromUtf8(all[k].caption)), &QAction::triggered, this,
-                [this, k] { Guarded([&] { ShowExample(k); }); });
-    auto* widths = new QMenu(QStringLiteral("&Linjebredd"), this);
+        connect(tools_.examples->addAction(QString()), &QAction::triggered, this, [this, k] { Guarded([&] { ShowExample(k); }); });
+    tools_.widths = new QMenu(this);
     lineWidths_ = new QActionGroup(this);
     for (int width = 1; width <= 3; ++width) {
-        const QString unit = width == 1 ? QStringLiteral("pixel") : QStringLiteral("pixlar");
-        QAction* a = widths->addAction(QStringLiteral("&%1 %2\tCtrl+%1").arg(width).arg(unit));
+        QAction* a = tools_.widths->addAction(QString());
         a->setCheckable(true);
         a->setChecked(width == 1);
         a->setData(width);
         lineWidths_->addAction(a);
         connect(a, &QAction::triggered, this, [this, width] { Guarded([&] { SetLineWidth(width); }); });
     }
-    lightAction_ = new QAction(QStringLiteral("L&jusa bilder\tCtrl+L"), this);
+    lightAction_ = new QAction(this);
     lightAction_->setCheckable(true);
     connect(lightAction_, &QAction::triggered, this, [this](bool on) { Guarded([&] { SetLightPictures(on); }); });
-    windowMenu_.AddTools({tool(QStringLiteral("Ett steg &framåt"), QStringLiteral("F8"), &TmainFrm::StepForward),
-                          tool(QStringLiteral("Ett steg &bakåt"), QStringLiteral("F7"), &TmainFrm::StepBack),
-                          examples->menuAction(),
-                          tool(QStringLiteral("&Kopiera bilderna"), QStringLiteral("Ctrl+C"), &TmainFrm::CopyPictures),
-                          tool(QStringLiteral("Kopiera lä&nk"), QStringLiteral("Ctrl+Shift+L"), &TmainFrm::CopyLink),
-                          widths->menuAction(), lightAction_, nullptr,
-                          tool(QStringLiteral("&Tangenter"), QStringLiteral("F1"), &TmainFrm::ShowKeys)});
+    tools_.forward = tool(&TmainFrm::StepForward);
+    tools_.back = tool(&TmainFrm::StepBack);
+    tools_.copy = tool(&TmainFrm::CopyPictures);
+    tools_.link = tool(&TmainFrm::CopyLink);
+    tools_.light = lightAction_;
+    tools_.keys = tool(&TmainFrm::ShowKeys);
+    windowMenu_.AddTools({tools_.forward, tools_.back, tools_.examples->menuAction(), tools_.copy, tools_.link,
+                          tools_.widths->menuAction(), lightAction_, nullptr, tools_.keys});
+    NameTools();
     // The value at a point: a label of the window's own, over the pictures, looking as a tip.
     valueTip_ = new QLabel(this);
     valueTip_->setObjectName(QStringLiteral("valueTip"));
@@ -70,6 +72,28 @@ void TmainFrm::MakeTools()
     valueTip_->setMargin(2);
     valueTip_->hide();
     BindPictureTools();
+}
+
+// The tools' captions in the language shown, each with its key beside it.
+void TmainFrm::NameTools()
+{
+    const auto withKey = [](const QString& caption, const char* key) { return caption + QLatin1Char('\t') + QLatin1String(key); };
+    tools_.forward->setText(withKey(tr("Ett steg &framåt"), "F8"));
+    tools_.back->setText(withKey(tr("Ett steg &bakåt"), "F7"));
+    tools_.examples->setTitle(tr("&Exempel"));
+    const auto all = WaveExamples();
+    const QList<QAction*> examples = tools_.examples->actions();
+    for (std::size_t k = 0; k < all.size(); ++k)
+        examples[static_cast<qsizetype>(k)]->setText(QCoreApplication::translate("Examples", all[k].caption));
+    tools_.copy->setText(withKey(tr("&Kopiera bilderna"), "Ctrl+C"));
+    tools_.link->setText(withKey(tr("Kopiera lä&nk"), "Ctrl+Shift+L"));
+    tools_.widths->setTitle(tr("&Linjebredd"));
+    for (QAction* a : lineWidths_->actions()) {
+        const int width = a->data().toInt();
+        a->setText(tr("&%1 %2\tCtrl+%1").arg(width).arg(width == 1 ? tr("pixel") : tr("pixlar")));
+    }
+    tools_.light->setText(withKey(tr("L&jusa bilder"), "Ctrl+L"));
+    tools_.keys->setText(withKey(tr("&Tangenter"), "F1"));
 }
 
 // The pictures are made anew at every change of frame: each new one gets its click.
@@ -162,7 +186,7 @@ void TmainFrm::ShowValueAt(TImage* picture, const QPoint& pos)
                                             : Add(WaveValue(Wave1, x, t), WaveValue(Wave2, x, t));
         text = QStringLiteral("x = %1\ny = %2").arg(QString::fromStdString(FloatToStr(x)), QString::fromStdString(FloatToStr(y)));
     } catch (const Exception& e) {
-        text = QString::fromStdString(e.Message());   // the fields do not read: say why
+        text = QString::fromStdString(e.MessagePhrase().Text(languages::Tr));   // the fields do not read: say why
     }
     valueTip_->setText(text);
     valueTip_->adjustSize();

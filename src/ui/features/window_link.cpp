@@ -35,7 +35,7 @@ void TmainFrm::OpenLink(const std::string& link)
 {
     Guarded([&] {
         const LinkReport report = ReadSetup(*this, link);
-        if (const MessageLines lines = ReportLines(report); !lines.empty())
+        if (const Phrases lines = ReportPhrases(report); !lines.empty())
             ShowMessage(lines);   // what the link could not do stays until the user starts
         else if (report.start && !Running()) {
             ToggleSimPause();

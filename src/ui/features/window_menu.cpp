@@ -3,9 +3,12 @@
 // The window menu: the system menu where the platform has one to extend, else the program's own.
 #include "window_menu.h"
 
+#include "ui/languages/languages.h"
 #include "ui/platform/system_menu.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace krusora {
@@ -13,10 +16,11 @@ namespace krusora {
 WindowMenuControl::WindowMenuControl(QWidget& window, std::function<void(unsigned)> command) : window_(window)
 {
     menu_ = new QMenu(&window);
-    about_ = menu_->addAction(QStringLiteral("&Om"));
+    about_ = menu_->addAction(QString());
     about_->setData(cmdAbout);
     about_->setVisible(false);
-    menu_->addAction(QStringLiteral("Stäng"))->setData(cmdClose);
+    close_ = menu_->addAction(QString());
+    close_->setData(cmdClose);
     QObject::connect(menu_, &QMenu::triggered, &window,
                      [command = std::move(command)](QAction* a) { command(a->data().toUInt()); });
 }
@@ -25,7 +29,8 @@ void WindowMenuControl::AppendAboutEntry()
 {
     aboutEntry_ = true;
     about_->setVisible(true);
-    AppendSystemMenuItem(window_, cmdAbout, "&Om");   // where the platform has a system menu
+    // where the platform has a system menu
+    AppendSystemMenuItem(window_, cmdAbout, QCoreApplication::translate("WindowMenu", "&Om"));
 }
 
 void WindowMenuControl::RemoveAboutEntry()
@@ -47,6 +52,42 @@ void WindowMenuControl::AddTools(const QList<QAction*>& tools)
         }
     }
     menu_->insertSeparator(about_);
+}
+
+void WindowMenuControl::AddLanguages(const QStringList& codes, std::function<void(const QString&)> choose)
+{
+    languages_ = new QMenu(&window_);
+    languageGroup_ = new QActionGroup(languages_);
+    for (const QString& code : codes) {
+        QAction* a = languages_->addAction(QString());
+        a->setData(code);
+        a->setCheckable(true);
+        languageGroup_->addAction(a);
+    }
+    QObject::connect(languages_, &QMenu::triggered, &window_,
+                     [choose = std::move(choose)](QAction* a) { choose(a->data().toString()); });
+    menu_->insertMenu(about_, languages_);
+    menu_->insertSeparator(about_);
+    if (tools_) {
+        tools_->addSeparator();
+        tools_->addMenu(languages_);
+    }
+}
+
+void WindowMenuControl::Retranslate(const QString& current)
+{
+    about_->setText(QCoreApplication::translate("WindowMenu", "&Om"));
+    close_->setText(QCoreApplication::translate("WindowMenu", "Stäng"));
+    if (languages_) {
+        languages_->setTitle(QCoreApplication::translate("WindowMenu", "&Språk"));
+        for (QAction* a : languages_->actions()) {
+            const QString code = a->data().toString();
+            a->setText(languages::OwnName(code));
+            a->setChecked(code == current);
+        }
+    }
+    if (aboutEntry_)   // the system menu anew, with "&Om" in the language shown
+        AppendSystemMenuItem(window_, cmdAbout, QCoreApplication::translate("WindowMenu", "&Om"));
 }
 
 void WindowMenuControl::PopupOverPictures(const QPoint& globalPos)

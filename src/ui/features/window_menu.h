@@ -9,10 +9,13 @@
 
 #include <QList>
 #include <QPoint>
+#include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QWidget;
 
@@ -41,12 +44,22 @@ public:
     // The tools, in their order, above "Om"; a null action is a separator.
     void AddTools(const QList<QAction*>& tools);
     QMenu* ToolsMenu() const { return tools_; }
+    // "Språk": each language in its own name, below the tools; `choose` runs with the code
+    // of the one chosen.
+    void AddLanguages(const QStringList& codes, std::function<void(const QString&)> choose);
+    QMenu* LanguagesMenu() const { return languages_; }
+    // The entries in the language shown, `current` checked among the languages; the system
+    // menu's "&Om" anew where there is one.
+    void Retranslate(const QString& current);
 
 private:
     QWidget& window_;
     QMenu* menu_ = nullptr;
     QMenu* tools_ = nullptr;   // beside a system menu
     QAction* about_ = nullptr;
+    QAction* close_ = nullptr;
+    QMenu* languages_ = nullptr;
+    QActionGroup* languageGroup_ = nullptr;
     bool aboutEntry_ = false;
 };
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Qt's own Swedish texts, from Qt's translations or from the copy built into the program.
+// Qt's own texts, from Qt's translations or from the copy built into the program.
 #include "qttexts.h"
 
 #include <QCoreApplication>
@@ -10,18 +10,26 @@
 
 namespace krusora {
 
-bool InstallSwedishQtTexts(QCoreApplication& app)
+QTranslator* InstallQtTexts(QCoreApplication& app, const QLocale& locale)
 {
     // Qt's own where it has them, else the copy built into the program (a web page has no
     // files of Qt's).
     auto* qt = new QTranslator(&app);
-    const QLocale swedish(QLocale::Swedish, QLocale::Sweden);
-    if (!qt->load(swedish, QStringLiteral("qt"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-        !qt->load(swedish, QStringLiteral("qt"), QStringLiteral("_"), QStringLiteral(":/krusora/translations"))) {
+    if (!qt->load(locale, QStringLiteral("qt"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        !qt->load(locale, QStringLiteral("qt"), QStringLiteral("_"), QStringLiteral(":/krusora/translations"))) {
         delete qt;
-        return false;
+        return nullptr;
     }
-    return QCoreApplication::installTranslator(qt);
+    if (!QCoreApplication::installTranslator(qt)) {   // Qt's English: nothing to translate
+        delete qt;
+        return nullptr;
+    }
+    return qt;
+}
+
+bool InstallSwedishQtTexts(QCoreApplication& app)
+{
+    return InstallQtTexts(app, QLocale(QLocale::Swedish, QLocale::Sweden)) != nullptr;
 }
 
 } // namespace krusora

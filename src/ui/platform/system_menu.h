@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QPoint>
+#include <QString>
 
 class QWidget;
 
@@ -15,7 +16,7 @@ namespace krusora {
 // The window's system menu as the platform makes it, then a separator and an item of this
 // command and caption after the platform's own items. No result is tested: a refusal leaves
 // the menu as it is.
-void AppendSystemMenuItem(QWidget& window, unsigned command, const char* caption);
+void AppendSystemMenuItem(QWidget& window, unsigned command, const QString& caption);
 
 // The system menu at a point of the screen (in Qt's device-independent pixels), the choice
 // sent to the window as the platform sends any choice of it. False where there is none.

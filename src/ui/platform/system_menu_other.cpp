@@ -5,7 +5,7 @@
 
 namespace krusora {
 
-void AppendSystemMenuItem(QWidget&, unsigned, const char*) {}
+void AppendSystemMenuItem(QWidget&, unsigned, const QString&) {}
 
 bool PopupSystemMenu(QWidget&, QPoint) { return false; }
 

@@ -27,15 +27,16 @@ HWND Handle(QWidget& window)
 
 } // namespace
 
-void AppendSystemMenuItem(QWidget& window, unsigned command, const char* caption)
+void AppendSystemMenuItem(QWidget& window, unsigned command, const QString& caption)
 {
     const HWND hwnd = Handle(window);
     if (hwnd == nullptr)
         return;
     GetSystemMenu(hwnd, TRUE);   // the plain menu again
     HMENU menu = GetSystemMenu(hwnd, FALSE);
-    AppendMenuA(menu, MF_SEPARATOR, 0, "");
-    AppendMenuA(menu, MF_STRING, command, caption);
+    AppendMenuW(menu, MF_SEPARATOR, 0, L"");
+    // In the wide form: a caption of any language, not only of the system's code page.
+    AppendMenuW(menu, MF_STRING, command, reinterpret_cast<const wchar_t*>(caption.utf16()));
 }
 
 bool HasSystemMenu(QWidget& window)

@@ -7,6 +7,7 @@
 #include "draw/screens.h"
 #include "draw/tahoma.h"
 #include "ui/controls/timer.h"
+#include "ui/languages/languages.h"
 #include "ui/page/host_page.h"
 #include "ui/platform/locale_separators.h"
 #include "ui/platform/system_menu.h"
@@ -60,7 +61,7 @@ void TmainFrm::Guarded(const std::function<void()>& handler)
     try {
         handler();
     } catch (const Exception& e) {
-        ApplicationEvents1Exception(e.ClassName(), e.Message());
+        ApplicationEvents1Exception(e.ClassName(), e.MessagePhrase());
     } catch (const std::exception& e) {
         ApplicationEvents1Exception(TypeName(typeid(e)), e.what());
     } catch (...) {
@@ -92,6 +93,10 @@ TmainFrm::TmainFrm(QWidget* parent)
     // Labels size themselves to their captions.
     for (QLabel* l : Labels())
         l->adjustSize();
+    // The pictures read left to right in every language: a right-to-left one mirrors the panel.
+    Panel1->setLayoutDirection(Qt::LeftToRight);
+    for (TImage* im : {IM1, IM2, IM3})
+        im->setLayoutDirection(Qt::LeftToRight);
     StackPictures();
     MakeSidePanel();
 
@@ -137,6 +142,9 @@ TmainFrm::TmainFrm(QWidget* parent)
         .toggleLight = [this] { Guarded([&] { SetLightPictures(!light_); }); },
         .copyLink = Guard(&TmainFrm::CopyLink)});
     MakeTools();
+    windowMenu_.AddLanguages(languages::All(), [this](const QString& code) { Guarded([&] { SetLanguage(code.toStdString()); }); });
+    windowMenu_.Retranslate(languages::Current());
+    wordsOf_ = languages::Current();
     UpdateKeys();
     ResolveSharedAccelerators();
     NameControls();
@@ -168,29 +176,23 @@ void TmainFrm::FormCreate()
 
 void TmainFrm::AppendAboutEntry() { windowMenu_.AppendAboutEntry(); }
 
-void TmainFrm::About()
-{
-    showsWaves_ = false;
-    message_ = AboutLines();
-    PaintAbout(*pictures_);
-    ShowPictures();
-    Describe(AboutLines());
-}
+void TmainFrm::About() { ShowMessage(AboutPhrases()); }
 
 void TmainFrm::ShowKeys()
 {
     if (Running())
         ToggleSimPause();
-    ShowMessage(KeysLines());
+    ShowMessage(KeysPhrases());
 }
 
-void TmainFrm::ShowMessage(const MessageLines& lines)
+void TmainFrm::ShowMessage(const Phrases& lines)
 {
     showsWaves_ = false;
     message_ = lines;
-    PaintMessage(*pictures_, lines);
+    const MessageLines shown = Texts(lines, languages::Tr);
+    PaintMessage(*pictures_, shown);
     ShowPictures();
-    Describe(lines);
+    Describe(shown);
 }
 
 void TmainFrm::WMSysCommand(unsigned command)
@@ -208,16 +210,12 @@ void TmainFrm::WMSysCommand(unsigned command)
     }
 }
 
-void TmainFrm::ApplicationEvents1Exception(const std::string& className, const std::string& message)
+void TmainFrm::ApplicationEvents1Exception(const std::string& className, const Phrase& message)
 {
     try {
         if (Running())
             ToggleSimPause();
-        showsWaves_ = false;
-        message_ = ErrorLines(className, message);
-        PaintError(*pictures_, className, message);
-        ShowPictures();
-        Describe(ErrorLines(className, message));
+        ShowMessage(ErrorPhrases(className, message));
     } catch (...) {
         // Out of memory while painting the error: nothing better is left to show.
     }
@@ -259,12 +257,16 @@ void TmainFrm::ToggleSimPause()
         }
     }
     WaveUpdater->SetEnabled(!WaveUpdater->Enabled());
-    SetStartCaption(Running() ? QStringLiteral("Avbryt sim&ulering") : QStringLiteral("Starta sim&ulering"));
+    startCaption_ = Running() ? StartCaption::Stop : StartCaption::Start;
+    ShowStartCaption();
 }
 
-void TmainFrm::SetStartCaption(const QString& caption)
+void TmainFrm::ShowStartCaption()
 {
-    btnStartSim->setText(caption);
+    if (startCaption_ == StartCaption::Stop)
+        btnStartSim->setText(tr("Avbryt sim&ulering"));
+    else if (startCaption_ == StartCaption::Start)
+        btnStartSim->setText(tr("Starta sim&ulering"));
     ResolveSharedAccelerators();
 }
 
@@ -408,7 +410,7 @@ void TmainFrm::RemakeRestoredPictures()
         DrawFrame(0);
         ToggleSimPause();
     } else if (!message_.empty()) {
-        PaintMessage(*pictures_, message_);
+        PaintMessage(*pictures_, Texts(message_, languages::Tr));
         ShowPictures();
     }
 }

@@ -78,7 +78,8 @@ public:
     void DrawWaves();
     void About();
     void WMSysCommand(unsigned command);
-    void ApplicationEvents1Exception(const std::string& className, const std::string& message);
+    // The message is shown in the language of the moment, and again in another once chosen.
+    void ApplicationEvents1Exception(const std::string& className, const Phrase& message);
     void GoFullscreen();
     void DoRestore();
     void PanelHiderTimer();
@@ -124,6 +125,11 @@ public:
     void OpenLink(const std::string& link);
     std::string LinkText() const;
     void CopyLink();
+
+    // The language a teacher chose in the window menu ("Språk"), by its code, or empty where
+    // the user's own stands; a copied link carries a chosen one. Setting it shows it at once.
+    std::string Language() const override { return chosenLanguage_; }
+    void SetLanguage(const std::string& code) override;
 
     // The label of the value at a point (for tests).
     const QLabel* ValueTip() const { return valueTip_; }
@@ -195,7 +201,11 @@ private:
     void AppendAboutEntry();
     void PlaceControls();
     std::int32_t MinuteSecondStamp() const;
-    void SetStartCaption(const QString& caption);
+    void ShowStartCaption();
+    // Every text the code sets, in the language of the moment (the .ui's are retranslateUi's).
+    void Retranslate();
+    void NameTools();
+    void RetranslateMessage();
     void ResolveSharedAccelerators();
     void ShowPanel();
     void HidePanel();
@@ -209,7 +219,7 @@ private:
     void NameControls();
     void Describe(const MessageLines& lines);
     // A message screen of the program's own, announced; the pictures show no waves until a start.
-    void ShowMessage(const MessageLines& lines);
+    void ShowMessage(const Phrases& lines);
     void PopupWindowMenu(const QPoint& globalPos);
     void PopupWindowMenuOverPictures();
     void PopupPicturesMenu(const QPoint& globalPos);
@@ -237,6 +247,7 @@ private:
     std::unique_ptr<PanelHiding> panel_;   // made with the panel
     QScrollArea* sidePanel_ = nullptr;     // TC, scrolled where the window is shorter
     RestoredFit fit_{kDesignClient, false};
+    QMargins restoredFrame_;               // the restored window's frame, as last seen
     ScreenWatch screenWatch_;
     ScreenReader reader_;
     std::unique_ptr<WindowKeys> keys_;
@@ -246,11 +257,19 @@ private:
     bool light_ = false;
     QAction* lightAction_ = nullptr;
     bool showsWaves_ = false;       // the pictures show waves, not a message
-    MessageLines message_;          // else the message they show, painted again at a new size
     QActionGroup* lineWidths_ = nullptr;
     QLabel* valueTip_ = nullptr;    // the value at a clicked point, beside the pointer
     QPointer<TImage> valueAt_;      // and the picture and point it belongs to
     QPoint valuePoint_;
+    // The start button's caption: the design's until the first start, then what it does now.
+    enum class StartCaption { Design, Start, Stop } startCaption_ = StartCaption::Design;
+    Phrases message_;               // the message screen shown, for another language or size
+    std::string chosenLanguage_;
+    QString wordsOf_ = QStringLiteral("sv");   // the language of the words shown
+    struct Tools {
+        QAction *forward, *back, *copy, *link, *light, *keys;
+        QMenu *examples, *widths;
+    } tools_{};
 };
 
 } // namespace krusora

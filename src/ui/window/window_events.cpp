@@ -7,6 +7,7 @@
 
 #include "ui/controls/timer.h"
 #include "ui/features/window_keys.h"
+#include "ui/languages/languages.h"
 #include "ui/platform/locale_separators.h"
 #include "ui/platform/system_menu.h"
 #include "wave/numtext.h"
@@ -110,6 +111,10 @@ void TmainFrm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
         SetSeparators(LocaleSeparators());
+    // A translation installed or removed; once for a language shown anew, not again when the
+    // posted change of a switch already made arrives (a message would be announced twice).
+    if (event->type() == QEvent::LanguageChange && languages::Current() != wordsOf_)
+        Guarded([this] { Retranslate(); });
     QWidget::changeEvent(event);
 }
 

@@ -79,9 +79,14 @@ void TmainFrm::FitToScreen()
     if (!screen)
         return;
     const QRect outer = frameGeometry(), inner = geometry();
-    const QMargins frame = isVisible() ? QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                                                  outer.right() - inner.right(), outer.bottom() - inner.bottom())
-                                       : QMargins();
+    // Right after a change of frame the window system has not yet drawn the new one: the last
+    // frame the restored window had stands in for it.
+    const QMargins now = isVisible() ? QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                                outer.right() - inner.right(), outer.bottom() - inner.bottom())
+                                     : QMargins();
+    if (!now.isNull())
+        restoredFrame_ = now;
+    const QMargins frame = restoredFrame_;
     const QRect available = screen->availableGeometry();
     const int scrollBar = sidePanel_->verticalScrollBar()->sizeHint().width();
     const RestoredFit fit = FitRestored(available, frame, TC->width(), scrollBar);
@@ -96,8 +101,8 @@ void TmainFrm::FitToScreen()
         RemakeRestoredPictures();
     }
     if (isVisible() && PlacesWindows()) {
-        const QRect now(outer.topLeft(), size().grownBy(frame));
-        if (const QRect placed = PlaceWithin(now, available); placed != now)
+        const QRect framed(outer.topLeft(), size().grownBy(frame));
+        if (const QRect placed = PlaceWithin(framed, available); placed != framed)
             move(placed.topLeft());
     }
 }
@@ -134,6 +139,8 @@ void TmainFrm::ReplacePictures()
     IM1 = new TImage(Panel1);
     IM2 = new TImage(Panel1);
     IM3 = new TImage(Panel1);
+    for (TImage* im : {IM1, IM2, IM3})
+        im->setLayoutDirection(Qt::LeftToRight);   // never mirrored, as the first ones
     IM1->setObjectName(QStringLiteral("IM1"));
     IM2->setObjectName(QStringLiteral("IM2"));
     IM3->setObjectName(QStringLiteral("IM3"));

@@ -254,7 +254,8 @@ TEST_F(ToolsTest, TheMenuOfThePicturesHoldsTheToolsAboveOm)
                                      QStringLiteral("Kopiera lä&nk\tCtrl+Shift+L"),
                                      QStringLiteral("&Linjebredd"), QStringLiteral("L&jusa bilder\tCtrl+L"),
                                      QStringLiteral("-"), QStringLiteral("&Tangenter\tF1"), QStringLiteral("-"),
-                                     QStringLiteral("&Om"), QStringLiteral("Stäng")}));
+                                     QStringLiteral("&Språk"), QStringLiteral("-"), QStringLiteral("&Om"),
+                                     QStringLiteral("Stäng")}));
     QMenu* examples = win.w.WindowMenu()->actions()[2]->menu();
     ASSERT_NE(examples, nullptr);
     ASSERT_EQ(examples->actions().size(), static_cast<int>(WaveExamples().size()));

@@ -1,0 +1,550 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fa" sourcelanguage="sv">
+<context>
+    <name>Errors</name>
+    <message>
+        <location filename="../src/link/lesson_link.cpp" line="+198"/>
+        <source>&apos;%1&apos; is not a valid boolean value</source>
+        <translation>«%1» مقدار بولی معتبری نیست</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+12"/>
+        <source>&apos;%1&apos; is not a valid example (1 to 5, or its name)</source>
+        <translation>«%1» نمونهٔ معتبری نیست (1 تا 5، یا نام آن)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&apos;%1&apos; is not a valid language (%2)</source>
+        <translation>«%1» زبان معتبری نیست (%2)</translation>
+    </message>
+    <message>
+        <location line="+144"/>
+        <source>&apos;%1&apos; is not a valid tab (1 or 2)</source>
+        <translation>«%1» زبانهٔ معتبری نیست (1 یا 2)</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>&apos;%1&apos; is not a valid line width (1, 2 or 3)</source>
+        <translation>«%1» ضخامت خط معتبری نیست (1، 2 یا 3)</translation>
+    </message>
+    <message>
+        <location filename="../src/wave/errors.h" line="+46"/>
+        <source>Floating point division by zero</source>
+        <translation>تقسیم بر صفر در محاسبهٔ ممیز شناور</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Invalid floating point operation</source>
+        <translation>عملیات ممیز شناور نامعتبر</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Floating point overflow</source>
+        <translation>سرریز در محاسبهٔ ممیز شناور</translation>
+    </message>
+    <message>
+        <location filename="../src/wave/numtext.cpp" line="+185"/>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» عدد اعشاری معتبری نیست</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../src/wave/wave.cpp" line="+32"/>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» عدد صحیح معتبری نیست</translation>
+    </message>
+</context>
+<context>
+    <name>Examples</name>
+    <message>
+        <location filename="../src/wave/examples.cpp" line="+18"/>
+        <source>&amp;Stående våg</source>
+        <translation>موج &amp;ایستاده</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S&amp;vävning</source>
+        <translation>&amp;زنش</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Konstruktiv interferens</source>
+        <translation>تداخل &amp;سازنده</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Destruktiv interferens</source>
+        <translation>تداخل &amp;ویرانگر</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Olika våglängder</source>
+        <translation>طول‌موج‌های &amp;متفاوت</translation>
+    </message>
+</context>
+<context>
+    <name>Link</name>
+    <message>
+        <location filename="../src/link/lesson_link.cpp" line="+23"/>
+        <source>Länken är för lång och lästes inte.</source>
+        <translation>پیوند بیش از حد طولانی است و خوانده نشد.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>En länk till Krusora har högst %1 tecken; den här har %2.</source>
+        <translation>پیوند Krusora حداکثر %1 نویسه دارد؛ این پیوند %2 نویسه دارد.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>I länken: %1 (%2)</source>
+        <translation>در پیوند: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>och %1 till</source>
+        <translation>و %1 مورد دیگر</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Länken lästes, utom namn som Krusora inte känner.</source>
+        <translation>پیوند خوانده شد، به‌جز نام‌هایی که Krusora نمی‌شناسد.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Okända namn i länken: %1 och %2 till</source>
+        <translation>نام‌های ناشناخته در پیوند: %1 و %2 مورد دیگر</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Okända namn i länken: %1</source>
+        <translation>نام‌های ناشناخته در پیوند: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Names</name>
+    <message>
+        <location line="-452"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+21"/>
+        <source>Periodtid</source>
+        <translation>دورهٔ تناوب</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Frekvens</source>
+        <translation>بسامد</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Vinkelfrekvens</source>
+        <translation>بسامد زاویه‌ای</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Våglängd</source>
+        <translation>طول موج</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Inverterad våglängd</source>
+        <translation>عکس طول موج</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Vågtal</source>
+        <translation>عدد موج</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="-6"/>
+        <source>Amplitud</source>
+        <translation>دامنه</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+7"/>
+        <source>Initialfas</source>
+        <translation>فاز اولیه</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Rita denna våg</source>
+        <translation>رسم این موج</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Rita enskilda punkter</source>
+        <translation>رسم تک‌تک نقطه‌ها</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+4"/>
+        <source>Rumsintervall, från</source>
+        <translation>بازهٔ مکانی، از</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Rumsintervall, till</source>
+        <translation>بازهٔ مکانی، تا</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Klocka</source>
+        <translation>ساعت</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Axelskala, x</source>
+        <translation>مقیاس محورها، x</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Axelskala, y</source>
+        <translation>مقیاس محورها، y</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+3"/>
+        <source>Visa superponerad våg</source>
+        <translation>نمایش موج برایند</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Rita enskilda punkter, superponerad våg</source>
+        <translation>رسم تک‌تک نقطه‌ها، موج برایند</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+2"/>
+        <source>Dölj panelen automatiskt</source>
+        <translation>پنهان کردن خودکار پنل</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="-10"/>
+        <source>%1, våg %2</source>
+        <translation>%1، موج %2</translation>
+    </message>
+    <message>
+        <location line="+311"/>
+        <source>Exempel</source>
+        <translation>نمونه</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Våg 1, Våg 2</source>
+        <translation>موج 1، موج 2</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+9"/>
+        <source>Uppdateringsintervall (ms)</source>
+        <translation>بازهٔ به‌روزرسانی (ms)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Linjebredd</source>
+        <translation>ضخامت خط</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ljusa bilder</source>
+        <translation>تصویرهای روشن</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starta simulering</source>
+        <translation>شروع شبیه‌سازی</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Språk</source>
+        <translation>زبان</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/controls/tabcontrol.cpp" line="+26"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+8"/>
+        <source>Våg 1</source>
+        <translation>موج 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Våg 2</source>
+        <translation>موج 2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/features/screen_reader.cpp" line="-13"/>
+        <source>Axelskala, x-axeln</source>
+        <translation>مقیاس محورها، محور x</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Axelskala, y-axeln</source>
+        <translation>مقیاس محورها، محور y</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Superposition</source>
+        <translation>برهم‌نهی</translation>
+    </message>
+</context>
+<context>
+    <name>Screens</name>
+    <message>
+        <location filename="../src/draw/screens.cpp" line="+14"/>
+        <location filename="../src/link/lesson_link.cpp" line="+22"/>
+        <source>Ett fel har uppstått och åtgärden kunde inte slutföras.</source>
+        <translation>خطایی رخ داد و کار به پایان نرسید.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/link/lesson_link.cpp" line="+1"/>
+        <source>Returnerat undantag: %1</source>
+        <translation>استثنای برگشتی: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/link/lesson_link.cpp" line="+1"/>
+        <source>Beskrivning: %1</source>
+        <translation>توضیح: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tangenter</source>
+        <translation>کلیدها</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alt + understruken bokstav: fältet, rutan eller knappen    Retur i ett fält: räkna om</source>
+        <translation>کلید Alt + حرف زیرخط‌دار: فیلد، کادر یا دکمه    Enter در یک فیلد: محاسبهٔ دوباره</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mellanslag (i helskärm, med dold panel), B eller punkt: starta och stoppa</source>
+        <translation>فاصله (در حالت تمام‌صفحه، با پنل پنهان)، B یا نقطه: شروع و توقف</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F11: helskärm och tillbaka    F5: helskärm    Esc: tillbaka</source>
+        <translation>کلید F11: تمام‌صفحه و بازگشت    F5: تمام‌صفحه    Esc: بازگشت</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F8, F7: ett steg framåt, bakåt    F9, Page Down: nästa exempel    Page Up: föregående</source>
+        <translation>کلیدهای F8، F7: یک گام به جلو، به عقب    F9، Page Down: نمونهٔ بعدی    Page Up: نمونهٔ قبلی</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+C: kopiera bilderna    Ctrl+Skift+L: kopiera länk    Ctrl+1, 2, 3: linjebredd    Ctrl+L: ljusa bilder</source>
+        <translation>کلیدهای Ctrl+C: کپی تصویرها    Ctrl+Shift+L: کپی پیوند    Ctrl+1، 2، 3: ضخامت خط    Ctrl+L: تصویرهای روشن</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tab, F6: panelen tillbaka    Menytangenten, Skift+F10: menyn    F1: de här tangenterna</source>
+        <translation>کلیدهای Tab، F6: بازگرداندن پنل    کلید منو، Shift+F10: منو    F1: همین کلیدها</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <location filename="../src/ui/features/window_menu.cpp" line="+33"/>
+        <location line="+46"/>
+        <location line="+11"/>
+        <source>&amp;Om</source>
+        <translation>&amp;درباره</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Stäng</source>
+        <translation>بستن</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Språk</source>
+        <translation>&amp;زبان</translation>
+    </message>
+</context>
+<context>
+    <name>krusora::TmainFrm</name>
+    <message>
+        <location filename="../src/ui/features/teaching_tools.cpp" line="+81"/>
+        <source>Ett steg &amp;framåt</source>
+        <translation>یک گام به &amp;جلو</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ett steg &amp;bakåt</source>
+        <translation>یک گام به &amp;عقب</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Exempel</source>
+        <translation>&amp;نمونه‌ها</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Kopiera bilderna</source>
+        <translation>کپی &amp;تصویرها</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kopiera lä&amp;nk</source>
+        <translation>کپی &amp;پیوند</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Linjebredd</source>
+        <translation>&amp;ضخامت خط</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;%1 %2	Ctrl+%1</source>
+        <translation>&amp;%1 %2	Ctrl+%1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>pixel</source>
+        <translation>پیکسل</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>pixlar</source>
+        <translation>پیکسل</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>L&amp;jusa bilder</source>
+        <translation>تصویرهای &amp;روشن</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tangenter</source>
+        <translation>&amp;کلیدها</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/window/mainWin.cpp" line="+263"/>
+        <source>Avbryt sim&amp;ulering</source>
+        <translation>توقف &amp;شبیه‌سازی</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starta sim&amp;ulering</source>
+        <translation>شروع &amp;شبیه‌سازی</translation>
+    </message>
+</context>
+<context>
+    <name>mainFrm</name>
+    <message>
+        <location filename="../src/ui/window/mainWin.ui" line="+13"/>
+        <source>&amp;Amplitud:</source>
+        <translation>&amp;دامنه:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Periodtid:</source>
+        <translation>دورهٔ &amp;تناوب:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Frekvens:</source>
+        <translation>&amp;بسامد:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Vinkelfrekvens:</source>
+        <translation>بسامد &amp;زاویه‌ای:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Våg&amp;längd:</source>
+        <translation>&amp;طول موج:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Inverterad våglängd:</source>
+        <translation>عکس طو&amp;ل موج:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Våg&amp;tal:</source>
+        <translation>&amp;عدد موج:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Initialfa&amp;s:</source>
+        <translation>&amp;فاز اولیه:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Rumsintervall:</source>
+        <translation>بازهٔ م&amp;کانی:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Klocka:</source>
+        <translation>&amp;ساعت:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Upp&amp;dateringsintervall (ms):</source>
+        <translation>بازهٔ به‌&amp;روزرسانی (ms):</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A&amp;xelskala:</source>
+        <translation>&amp;مقیاس محورها:</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Starta simul&amp;ering</source>
+        <translation>شروع &amp;شبیه‌سازی</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rita denna v&amp;åg</source>
+        <translation>رسم &amp;این موج</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Visa s&amp;uperponerad våg</source>
+        <translation>نمایش مو&amp;ج برایند</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Dölj panelen auto&amp;matiskt</source>
+        <translation>&amp;پنهان کردن خودکار پنل</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Helsk&amp;ärm</source>
+        <translation>تمام‌&amp;صفحه</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rita e&amp;nskilda punkter</source>
+        <translation>رسم تک‌تک &amp;نقطه‌ها</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rita enskil&amp;da punkter</source>
+        <translation>رسم تک‌تک ن&amp;قطه‌ها</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Återställ</source>
+        <translation>بازگرداندن</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,550 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi" sourcelanguage="sv">
+<context>
+    <name>Errors</name>
+    <message>
+        <location filename="../src/link/lesson_link.cpp" line="+198"/>
+        <source>&apos;%1&apos; is not a valid boolean value</source>
+        <translation>”%1” ei ole kelvollinen totuusarvo</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+12"/>
+        <source>&apos;%1&apos; is not a valid example (1 to 5, or its name)</source>
+        <translation>”%1” ei ole kelvollinen esimerkki (1–5 tai sen nimi)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&apos;%1&apos; is not a valid language (%2)</source>
+        <translation>”%1” ei ole kelvollinen kieli (%2)</translation>
+    </message>
+    <message>
+        <location line="+144"/>
+        <source>&apos;%1&apos; is not a valid tab (1 or 2)</source>
+        <translation>”%1” ei ole kelvollinen välilehti (1 tai 2)</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>&apos;%1&apos; is not a valid line width (1, 2 or 3)</source>
+        <translation>”%1” ei ole kelvollinen viivan paksuus (1, 2 tai 3)</translation>
+    </message>
+    <message>
+        <location filename="../src/wave/errors.h" line="+46"/>
+        <source>Floating point division by zero</source>
+        <translation>Liukulukujen jako nollalla</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Invalid floating point operation</source>
+        <translation>Virheellinen liukulukuoperaatio</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Floating point overflow</source>
+        <translation>Liukulukujen ylivuoto</translation>
+    </message>
+    <message>
+        <location filename="../src/wave/numtext.cpp" line="+185"/>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>”%1” ei ole kelvollinen liukuluku</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../src/wave/wave.cpp" line="+32"/>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>”%1” ei ole kelvollinen kokonaisluku</translation>
+    </message>
+</context>
+<context>
+    <name>Examples</name>
+    <message>
+        <location filename="../src/wave/examples.cpp" line="+18"/>
+        <source>&amp;Stående våg</source>
+        <translation>&amp;Seisova aalto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S&amp;vävning</source>
+        <translation>&amp;Huojunta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Konstruktiv interferens</source>
+        <translation>&amp;Vahvistava interferenssi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Destruktiv interferens</source>
+        <translation>Heikentävä &amp;interferenssi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Olika våglängder</source>
+        <translation>&amp;Eri aallonpituudet</translation>
+    </message>
+</context>
+<context>
+    <name>Link</name>
+    <message>
+        <location filename="../src/link/lesson_link.cpp" line="+23"/>
+        <source>Länken är för lång och lästes inte.</source>
+        <translation>Linkki on liian pitkä, eikä sitä luettu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>En länk till Krusora har högst %1 tecken; den här har %2.</source>
+        <translation>Krusoran linkissä on enintään %1 merkkiä; tässä on %2.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>I länken: %1 (%2)</source>
+        <translation>Linkissä: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>och %1 till</source>
+        <translation>ja %1 muuta</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Länken lästes, utom namn som Krusora inte känner.</source>
+        <translation>Linkki luettiin lukuun ottamatta nimiä, joita Krusora ei tunne.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Okända namn i länken: %1 och %2 till</source>
+        <translation>Tuntemattomat nimet linkissä: %1 ja %2 muuta</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Okända namn i länken: %1</source>
+        <translation>Tuntemattomat nimet linkissä: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Names</name>
+    <message>
+        <location line="-452"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+21"/>
+        <source>Periodtid</source>
+        <translation>Jaksonaika</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Frekvens</source>
+        <translation>Taajuus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Vinkelfrekvens</source>
+        <translation>Kulmataajuus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Våglängd</source>
+        <translation>Aallonpituus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Inverterad våglängd</source>
+        <translation>Käänteinen aallonpituus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Vågtal</source>
+        <translation>Aaltoluku</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="-6"/>
+        <source>Amplitud</source>
+        <translation>Amplitudi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+7"/>
+        <source>Initialfas</source>
+        <translation>Alkuvaihe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Rita denna våg</source>
+        <translation>Piirrä tämä aalto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Rita enskilda punkter</source>
+        <translation>Piirrä erilliset pisteet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+4"/>
+        <source>Rumsintervall, från</source>
+        <translation>x-akselin väli, alku</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Rumsintervall, till</source>
+        <translation>x-akselin väli, loppu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Klocka</source>
+        <translation>Kello</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Axelskala, x</source>
+        <translation>Akselien asteikko, x</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Axelskala, y</source>
+        <translation>Akselien asteikko, y</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+3"/>
+        <source>Visa superponerad våg</source>
+        <translation>Näytä summa-aalto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Rita enskilda punkter, superponerad våg</source>
+        <translation>Piirrä erilliset pisteet, summa-aalto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+2"/>
+        <source>Dölj panelen automatiskt</source>
+        <translation>Piilota paneeli itsestään</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="-10"/>
+        <source>%1, våg %2</source>
+        <translation>%1, aalto %2</translation>
+    </message>
+    <message>
+        <location line="+311"/>
+        <source>Exempel</source>
+        <translation>Esimerkki</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Våg 1, Våg 2</source>
+        <translation>Aalto 1, Aalto 2</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+9"/>
+        <source>Uppdateringsintervall (ms)</source>
+        <translation>Päivitysväli (ms)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Linjebredd</source>
+        <translation>Viivan paksuus</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ljusa bilder</source>
+        <translation>Vaaleat kuvat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starta simulering</source>
+        <translation>Käynnistä simulointi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Språk</source>
+        <translation>Kieli</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/controls/tabcontrol.cpp" line="+26"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+8"/>
+        <source>Våg 1</source>
+        <translation>Aalto 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Våg 2</source>
+        <translation>Aalto 2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/features/screen_reader.cpp" line="-13"/>
+        <source>Axelskala, x-axeln</source>
+        <translation>Akselien asteikko, x-akseli</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Axelskala, y-axeln</source>
+        <translation>Akselien asteikko, y-akseli</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Superposition</source>
+        <translation>Superpositio</translation>
+    </message>
+</context>
+<context>
+    <name>Screens</name>
+    <message>
+        <location filename="../src/draw/screens.cpp" line="+14"/>
+        <location filename="../src/link/lesson_link.cpp" line="+22"/>
+        <source>Ett fel har uppstått och åtgärden kunde inte slutföras.</source>
+        <translation>On tapahtunut virhe, eikä toimintoa voitu suorittaa loppuun.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/link/lesson_link.cpp" line="+1"/>
+        <source>Returnerat undantag: %1</source>
+        <translation>Palautettu poikkeus: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/link/lesson_link.cpp" line="+1"/>
+        <source>Beskrivning: %1</source>
+        <translation>Kuvaus: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tangenter</source>
+        <translation>Näppäimet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alt + understruken bokstav: fältet, rutan eller knappen    Retur i ett fält: räkna om</source>
+        <translation>Alt + alleviivattu kirjain: kenttä, ruutu tai painike    Enter kentässä: laske uudelleen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mellanslag (i helskärm, med dold panel), B eller punkt: starta och stoppa</source>
+        <translation>Välilyönti (koko näytössä, paneeli piilossa), B tai piste: käynnistä ja pysäytä</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F11: helskärm och tillbaka    F5: helskärm    Esc: tillbaka</source>
+        <translation>F11: koko näyttö ja takaisin    F5: koko näyttö    Esc: takaisin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F8, F7: ett steg framåt, bakåt    F9, Page Down: nästa exempel    Page Up: föregående</source>
+        <translation>F8, F7: askel eteenpäin, taaksepäin    F9, Page Down: seuraava esimerkki    Page Up: edellinen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+C: kopiera bilderna    Ctrl+Skift+L: kopiera länk    Ctrl+1, 2, 3: linjebredd    Ctrl+L: ljusa bilder</source>
+        <translation>Ctrl+C: kopioi kuvat    Ctrl+Vaihto+L: kopioi linkki    Ctrl+1, 2, 3: viivan paksuus    Ctrl+L: vaaleat kuvat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tab, F6: panelen tillbaka    Menytangenten, Skift+F10: menyn    F1: de här tangenterna</source>
+        <translation>Tab, F6: paneeli takaisin    Valikkonäppäin, Vaihto+F10: valikko    F1: nämä näppäimet</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <location filename="../src/ui/features/window_menu.cpp" line="+33"/>
+        <location line="+46"/>
+        <location line="+11"/>
+        <source>&amp;Om</source>
+        <translation>&amp;Tietoja</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Stäng</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Språk</source>
+        <translation>K&amp;ieli</translation>
+    </message>
+</context>
+<context>
+    <name>krusora::TmainFrm</name>
+    <message>
+        <location filename="../src/ui/features/teaching_tools.cpp" line="+81"/>
+        <source>Ett steg &amp;framåt</source>
+        <translation>&amp;Askel eteenpäin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ett steg &amp;bakåt</source>
+        <translation>A&amp;skel taaksepäin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Exempel</source>
+        <translation>&amp;Esimerkit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Kopiera bilderna</source>
+        <translation>&amp;Kopioi kuvat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kopiera lä&amp;nk</source>
+        <translation>Kopioi &amp;linkki</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Linjebredd</source>
+        <translation>Viivan &amp;paksuus</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;%1 %2	Ctrl+%1</source>
+        <translation>&amp;%1 %2	Ctrl+%1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>pixel</source>
+        <translation>pikseli</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>pixlar</source>
+        <translation>pikseliä</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>L&amp;jusa bilder</source>
+        <translation>&amp;Vaaleat kuvat</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tangenter</source>
+        <translation>&amp;Näppäimet</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/window/mainWin.cpp" line="+263"/>
+        <source>Avbryt sim&amp;ulering</source>
+        <translation>P&amp;ysäytä simulointi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starta sim&amp;ulering</source>
+        <translation>Kä&amp;ynnistä simulointi</translation>
+    </message>
+</context>
+<context>
+    <name>mainFrm</name>
+    <message>
+        <location filename="../src/ui/window/mainWin.ui" line="+13"/>
+        <source>&amp;Amplitud:</source>
+        <translation>Amplit&amp;udi:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Periodtid:</source>
+        <translation>&amp;Jaksonaika:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Frekvens:</source>
+        <translation>&amp;Taajuus:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Vinkelfrekvens:</source>
+        <translation>Kul&amp;mataajuus:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Våg&amp;längd:</source>
+        <translation>Aa&amp;llonpituus:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Inverterad våglängd:</source>
+        <translation>K&amp;äänteinen aallonpituus:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Våg&amp;tal:</source>
+        <translation>&amp;Aaltoluku:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Initialfa&amp;s:</source>
+        <translation>Alkuvai&amp;he:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Rumsintervall:</source>
+        <translation>&amp;x-akselin väli:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Klocka:</source>
+        <translation>&amp;Kello:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Upp&amp;dateringsintervall (ms):</source>
+        <translation>Päi&amp;vitysväli (ms):</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A&amp;xelskala:</source>
+        <translation>Akselien asteikk&amp;o:</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Starta simul&amp;ering</source>
+        <translation>Kä&amp;ynnistä simulointi</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rita denna v&amp;åg</source>
+        <translation>Pii&amp;rrä tämä aalto</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Visa s&amp;uperponerad våg</source>
+        <translation>Näytä &amp;summa-aalto</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Dölj panelen auto&amp;matiskt</source>
+        <translation>Piilota paneeli &amp;itsestään</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Helsk&amp;ärm</source>
+        <translation>Koko &amp;näyttö</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rita e&amp;nskilda punkter</source>
+        <translation>Piirrä &amp;erilliset pisteet</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rita enskil&amp;da punkter</source>
+        <translation>&amp;Piirrä erilliset pisteet</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Återställ</source>
+        <translation>Palauta</translation>
+    </message>
+</context>
+</TS>

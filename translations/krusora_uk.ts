@@ -1,0 +1,550 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="sv">
+<context>
+    <name>Errors</name>
+    <message>
+        <location filename="../src/link/lesson_link.cpp" line="+198"/>
+        <source>&apos;%1&apos; is not a valid boolean value</source>
+        <translation>«%1» не є допустимим логічним значенням</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+12"/>
+        <source>&apos;%1&apos; is not a valid example (1 to 5, or its name)</source>
+        <translation>«%1» не є допустимим прикладом (від 1 до 5 або його назва)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&apos;%1&apos; is not a valid language (%2)</source>
+        <translation>«%1» не є допустимою мовою (%2)</translation>
+    </message>
+    <message>
+        <location line="+144"/>
+        <source>&apos;%1&apos; is not a valid tab (1 or 2)</source>
+        <translation>«%1» не є допустимою вкладкою (1 або 2)</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>&apos;%1&apos; is not a valid line width (1, 2 or 3)</source>
+        <translation>«%1» не є допустимою товщиною лінії (1, 2 або 3)</translation>
+    </message>
+    <message>
+        <location filename="../src/wave/errors.h" line="+46"/>
+        <source>Floating point division by zero</source>
+        <translation>Ділення на нуль у числах із рухомою комою</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Invalid floating point operation</source>
+        <translation>Недопустима операція з числами з рухомою комою</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Floating point overflow</source>
+        <translation>Переповнення в числах із рухомою комою</translation>
+    </message>
+    <message>
+        <location filename="../src/wave/numtext.cpp" line="+185"/>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» не є допустимим числом із рухомою комою</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../src/wave/wave.cpp" line="+32"/>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» не є допустимим цілим числом</translation>
+    </message>
+</context>
+<context>
+    <name>Examples</name>
+    <message>
+        <location filename="../src/wave/examples.cpp" line="+18"/>
+        <source>&amp;Stående våg</source>
+        <translation>&amp;Стояча хвиля</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S&amp;vävning</source>
+        <translation>&amp;Биття</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Konstruktiv interferens</source>
+        <translation>&amp;Конструктивна інтерференція</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Destruktiv interferens</source>
+        <translation>&amp;Деструктивна інтерференція</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Olika våglängder</source>
+        <translation>&amp;Різні довжини хвиль</translation>
+    </message>
+</context>
+<context>
+    <name>Link</name>
+    <message>
+        <location filename="../src/link/lesson_link.cpp" line="+23"/>
+        <source>Länken är för lång och lästes inte.</source>
+        <translation>Посилання задовге, тому його не прочитано.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>En länk till Krusora har högst %1 tecken; den här har %2.</source>
+        <translation>Посилання на Krusora має щонайбільше %1 символів; це має %2.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>I länken: %1 (%2)</source>
+        <translation>У посиланні: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>och %1 till</source>
+        <translation>і ще %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Länken lästes, utom namn som Krusora inte känner.</source>
+        <translation>Посилання прочитано, крім назв, яких Krusora не знає.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Okända namn i länken: %1 och %2 till</source>
+        <translation>Невідомі назви в посиланні: %1 і ще %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Okända namn i länken: %1</source>
+        <translation>Невідомі назви в посиланні: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Names</name>
+    <message>
+        <location line="-452"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+21"/>
+        <source>Periodtid</source>
+        <translation>Період</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Frekvens</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Vinkelfrekvens</source>
+        <translation>Циклічна частота</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Våglängd</source>
+        <translation>Довжина хвилі</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Inverterad våglängd</source>
+        <translation>Просторова частота</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Vågtal</source>
+        <translation>Хвильове число</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="-6"/>
+        <source>Amplitud</source>
+        <translation>Амплітуда</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+7"/>
+        <source>Initialfas</source>
+        <translation>Початкова фаза</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Rita denna våg</source>
+        <translation>Малювати цю хвилю</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Rita enskilda punkter</source>
+        <translation>Малювати окремі точки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+4"/>
+        <source>Rumsintervall, från</source>
+        <translation>Проміжок по осі x, від</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Rumsintervall, till</source>
+        <translation>Проміжок по осі x, до</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Klocka</source>
+        <translation>Годинник</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Axelskala, x</source>
+        <translation>Масштаб осей, x</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Axelskala, y</source>
+        <translation>Масштаб осей, y</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+3"/>
+        <source>Visa superponerad våg</source>
+        <translation>Показати сумарну хвилю</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Rita enskilda punkter, superponerad våg</source>
+        <translation>Малювати окремі точки, сумарна хвиля</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+2"/>
+        <source>Dölj panelen automatiskt</source>
+        <translation>Панель ховається сама</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="-10"/>
+        <source>%1, våg %2</source>
+        <translation>%1, хвиля %2</translation>
+    </message>
+    <message>
+        <location line="+311"/>
+        <source>Exempel</source>
+        <translation>Приклад</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Våg 1, Våg 2</source>
+        <translation>Хвиля 1, Хвиля 2</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+9"/>
+        <source>Uppdateringsintervall (ms)</source>
+        <translation>Інтервал оновлення (мс)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Linjebredd</source>
+        <translation>Товщина лінії</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ljusa bilder</source>
+        <translation>Світлі зображення</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starta simulering</source>
+        <translation>Запустити моделювання</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Språk</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/controls/tabcontrol.cpp" line="+26"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+8"/>
+        <source>Våg 1</source>
+        <translation>Хвиля 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <source>Våg 2</source>
+        <translation>Хвиля 2</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/features/screen_reader.cpp" line="-13"/>
+        <source>Axelskala, x-axeln</source>
+        <translation>Масштаб осей, вісь x</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Axelskala, y-axeln</source>
+        <translation>Масштаб осей, вісь y</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Superposition</source>
+        <translation>Суперпозиція</translation>
+    </message>
+</context>
+<context>
+    <name>Screens</name>
+    <message>
+        <location filename="../src/draw/screens.cpp" line="+14"/>
+        <location filename="../src/link/lesson_link.cpp" line="+22"/>
+        <source>Ett fel har uppstått och åtgärden kunde inte slutföras.</source>
+        <translation>Сталася помилка, і дію не вдалося завершити.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/link/lesson_link.cpp" line="+1"/>
+        <source>Returnerat undantag: %1</source>
+        <translation>Згенерований виняток: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/link/lesson_link.cpp" line="+1"/>
+        <source>Beskrivning: %1</source>
+        <translation>Опис: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tangenter</source>
+        <translation>Клавіші</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alt + understruken bokstav: fältet, rutan eller knappen    Retur i ett fält: räkna om</source>
+        <translation>Alt + підкреслена літера: поле, прапорець або кнопка    Enter у полі: перерахувати</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mellanslag (i helskärm, med dold panel), B eller punkt: starta och stoppa</source>
+        <translation>Пробіл (на весь екран, з прихованою панеллю), B або крапка: запустити й зупинити</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F11: helskärm och tillbaka    F5: helskärm    Esc: tillbaka</source>
+        <translation>F11: на весь екран і назад    F5: на весь екран    Esc: назад</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>F8, F7: ett steg framåt, bakåt    F9, Page Down: nästa exempel    Page Up: föregående</source>
+        <translation>F8, F7: крок уперед, назад    F9, Page Down: наступний приклад    Page Up: попередній</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl+C: kopiera bilderna    Ctrl+Skift+L: kopiera länk    Ctrl+1, 2, 3: linjebredd    Ctrl+L: ljusa bilder</source>
+        <translation>Ctrl+C: копіювати зображення    Ctrl+Shift+L: копіювати посилання    Ctrl+1, 2, 3: товщина лінії    Ctrl+L: світлі зображення</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tab, F6: panelen tillbaka    Menytangenten, Skift+F10: menyn    F1: de här tangenterna</source>
+        <translation>Tab, F6: повернути панель    Клавіша меню, Shift+F10: меню    F1: ці клавіші</translation>
+    </message>
+</context>
+<context>
+    <name>WindowMenu</name>
+    <message>
+        <location filename="../src/ui/features/window_menu.cpp" line="+33"/>
+        <location line="+46"/>
+        <location line="+11"/>
+        <source>&amp;Om</source>
+        <translation>&amp;Про програму</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Stäng</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Språk</source>
+        <translation>&amp;Мова</translation>
+    </message>
+</context>
+<context>
+    <name>krusora::TmainFrm</name>
+    <message>
+        <location filename="../src/ui/features/teaching_tools.cpp" line="+81"/>
+        <source>Ett steg &amp;framåt</source>
+        <translation>Крок &amp;уперед</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ett steg &amp;bakåt</source>
+        <translation>Крок &amp;назад</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Exempel</source>
+        <translation>Пр&amp;иклади</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Kopiera bilderna</source>
+        <translation>Копіювати &amp;зображення</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kopiera lä&amp;nk</source>
+        <translation>Копіюв&amp;ати посилання</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Linjebredd</source>
+        <translation>&amp;Товщина лінії</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;%1 %2	Ctrl+%1</source>
+        <translation>&amp;%1 %2	Ctrl+%1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>pixel</source>
+        <translation>піксель</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>pixlar</source>
+        <translation>пікселі</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>L&amp;jusa bilder</source>
+        <translation>&amp;Світлі зображення</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tangenter</source>
+        <translation>&amp;Клавіші</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/window/mainWin.cpp" line="+263"/>
+        <source>Avbryt sim&amp;ulering</source>
+        <translation>&amp;Зупинити моделювання</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starta sim&amp;ulering</source>
+        <translation>&amp;Запустити моделювання</translation>
+    </message>
+</context>
+<context>
+    <name>mainFrm</name>
+    <message>
+        <location filename="../src/ui/window/mainWin.ui" line="+13"/>
+        <source>&amp;Amplitud:</source>
+        <translation>&amp;Амплітуда:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Periodtid:</source>
+        <translation>&amp;Період:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Frekvens:</source>
+        <translation>&amp;Частота:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Vinkelfrekvens:</source>
+        <translation>&amp;Циклічна частота:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Våg&amp;längd:</source>
+        <translation>&amp;Довжина хвилі:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Inverterad våglängd:</source>
+        <translation>Просторо&amp;ва частота:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Våg&amp;tal:</source>
+        <translation>&amp;Хвильове число:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Initialfa&amp;s:</source>
+        <translation>Початкова &amp;фаза:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Rumsintervall:</source>
+        <translation>Проміжок по &amp;осі x:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Klocka:</source>
+        <translation>&amp;Годинник:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Upp&amp;dateringsintervall (ms):</source>
+        <translation>&amp;Інтервал оновлення (мс):</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A&amp;xelskala:</source>
+        <translation>Масштаб ос&amp;ей:</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Starta simul&amp;ering</source>
+        <translation>&amp;Запустити моделювання</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rita denna v&amp;åg</source>
+        <translation>&amp;Малювати цю хвилю</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Visa s&amp;uperponerad våg</source>
+        <translation>Показати сума&amp;рну хвилю</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Dölj panelen auto&amp;matiskt</source>
+        <translation>Панель ховається &amp;сама</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Helsk&amp;ärm</source>
+        <translation>&amp;На весь екран</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rita e&amp;nskilda punkter</source>
+        <translation>Малювати о&amp;кремі точки</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rita enskil&amp;da punkter</source>
+        <translation>Малювати окремі &amp;точки</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Återställ</source>
+        <translation>Відновити</translation>
+    </message>
+</context>
+</TS>
