@@ -7,6 +7,7 @@
 #include "draw/screens.h"
 #include "draw/tahoma.h"
 #include "ui/controls/timer.h"
+#include "ui/features/right_to_left.h"
 #include "ui/page/host_page.h"
 #include "ui/platform/locale_separators.h"
 #include "ui/platform/system_menu.h"
@@ -92,6 +93,9 @@ TmainFrm::TmainFrm(QWidget* parent)
     // Labels size themselves to their captions.
     for (QLabel* l : Labels())
         l->adjustSize();
+    const std::vector<QWidget*> panelControls = PanelControls();
+    mirror_ = new PanelMirror(*TC, {panelControls.begin() + 2, panelControls.end()});   // not TC nor its tabs
+    mirror_->Apply();
     StackPictures();
     MakeSidePanel();
 

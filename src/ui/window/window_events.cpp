@@ -6,6 +6,7 @@
 #include "mainWin.h"
 
 #include "ui/controls/timer.h"
+#include "ui/features/right_to_left.h"
 #include "ui/features/window_keys.h"
 #include "ui/platform/locale_separators.h"
 #include "ui/platform/system_menu.h"
@@ -110,6 +111,12 @@ void TmainFrm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
         SetSeparators(LocaleSeparators());
+    // A new layout direction (a right-to-left language chosen, or left again): the panel and
+    // the pictures change sides at once; the fields, the run and the pictures stay as they are.
+    if (event->type() == QEvent::LayoutDirectionChange && mirror_) {
+        mirror_->Apply();
+        PlaceControls();
+    }
     QWidget::changeEvent(event);
 }
 
