@@ -130,6 +130,28 @@ TEST(RightToLeftTest, ThePanelStandsRightOfThePicturesWithEveryControlMirrored)
     EXPECT_EQ(s.w.SidePanel()->geometry(), QRect(1126 - 193, 0, 193, 838));
 }
 
+// A caption of another length (a language chosen while the window is shown) keeps the label's
+// right edge on its field's right to left, and its design left edge left to right.
+TEST(RightToLeftTest, ALabelWithANewCaptionKeepsItsEdge)
+{
+    const LeftToRight designed = DesignedPanel();
+    DirectionGuard rtl(Qt::RightToLeft);
+    test::ShownWindow s;
+    const Ui::mainFrm& ui = s.ui;
+    for (QLabel* label : {ui.Label1, ui.Label3, ui.Label11}) {
+        for (const char* caption : {"&A:", "&Ett betydligt l\u00e4ngre namn:"}) {
+            SCOPED_TRACE(label->objectName().toStdString() + " " + caption);
+            label->setText(QString::fromUtf8(caption));
+            label->adjustSize();
+            EXPECT_EQ(label->geometry().right(), label->buddy()->geometry().right());
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+            EXPECT_EQ(label->x(), designed.places.at(label->objectName().toStdString()).x());
+            QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+            EXPECT_EQ(label->geometry().right(), label->buddy()->geometry().right());
+        }
+    }
+}
+
 // A field's caret after each character, in the window's pixels: for a text that reads left to
 // right, ever further right.
 std::vector<int> CaretPlaces(QLineEdit* field)
