@@ -25,8 +25,9 @@ Qt::Alignment PanelMirror::NumberAlignment(Qt::LayoutDirection direction, Qt::Al
 {
     if (direction != Qt::RightToLeft)
         return design;
-    // Qt's line edit aligns a text by the text's own direction, and a number has none of its
-    // own: left. Absolute, so that the right edge holds whatever is typed.
+    // Qt's line edit mirrors its alignment by its text's direction, not the window's, and a
+    // number has none: it would stand at the left. Absolute, so that whatever is typed keeps
+    // to the right edge.
     return Qt::AlignRight | Qt::AlignAbsolute | (design & Qt::AlignVertical_Mask);
 }
 

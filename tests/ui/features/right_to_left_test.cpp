@@ -6,6 +6,7 @@
 // offscreen platform the primary screen is 2560 x 1800.
 
 #include "support/mouse.h"
+#include "support/offscreen_screen.h"
 #include "support/separators.h"
 #include "support/shown_window.h"
 #include "ui/controls/timer.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTime>
@@ -342,6 +344,58 @@ TEST(RightToLeftTest, SwitchingTheDirectionWhileRunningRelaysTheWindowAtOnce)
     EXPECT_TRUE(ui.AMP->alignment() == (Qt::AlignLeft | Qt::AlignVCenter)) << "as designed";
     EXPECT_TRUE(s.w.Running());
     EXPECT_TRUE(picture == ui.IM1);
+}
+
+// On an XGA projector the panel scrolls: its scroll bar on its left, beside the pictures, the
+// panel whole at the window's right edge, every control in view as Tab reaches it; hidden, it
+// takes its scroll bar along from the right and the window stays where it is.
+TEST(RightToLeftTest, OnASmallScreenThePanelScrollsAtTheRightEdge)
+{
+    struct Screen {
+        Screen() { Resize(QSize(1024, 768)); }
+        ~Screen() { Resize(QSize(2560, 1800)); }
+        static void Resize(QSize size)
+        {
+            ASSERT_TRUE(test::SetOffscreenScreen(size));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::primaryScreen()->size() == size; }, 5000));
+        }
+    } screen;
+    DirectionGuard rtl(Qt::RightToLeft);
+    test::ShownWindow s;
+    TmainFrm& w = s.w;
+    const Ui::mainFrm& ui = s.ui;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Fit().scrolls; }, 5000));
+    QScrollArea* panel = w.SidePanel();
+    QScrollBar* bar = panel->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(panel->geometry(), QRect(w.width() - 193 - bar->width(), 0, 193 + bar->width(), w.height()));
+    EXPECT_EQ(ui.Panel1->geometry(), QRect(0, 0, panel->x(), w.height()));
+    EXPECT_EQ(bar->mapTo(&w, QPoint(0, 0)).x(), panel->x()) << "the scroll bar beside the pictures";
+    EXPECT_EQ(ui.TC->mapTo(&w, QPoint(0, 0)).x(), w.width() - 193) << "the panel whole at the right edge";
+    EXPECT_EQ(w.PictureOf(1).Width(), panel->x() - 2);
+
+    const QWidget* viewport = panel->viewport();
+    auto inView = [&](QWidget* control) {
+        return viewport->rect().contains(QRect(control->mapTo(viewport, QPoint(0, 0)), control->size()));
+    };
+    ui.AMP->setFocus();
+    for (int k = 0; k < 20; ++k) {
+        s.key(Qt::Key_Tab);
+        EXPECT_TRUE(inView(QApplication::focusWidget())) << QApplication::focusWidget()->objectName().toStdString();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), ui.cbAutoHide);
+
+    const QRect before = w.geometry();
+    const int panelWidth = panel->width();
+    w.SetTimeOfDay([] { return QTime(10, 0, 0); });
+    Q_EMIT w.PanelHiderTimerObject()->OnTimer();
+    ASSERT_FALSE(w.PanelShown());
+    EXPECT_EQ(w.geometry(), QRect(before.topLeft(), QSize(before.width() - panelWidth, before.height())));
+    EXPECT_EQ(ui.Panel1->mapToGlobal(QPoint(0, 0)), w.mapToGlobal(QPoint(0, 0)));
+    s.key(Qt::Key_F6);
+    ASSERT_TRUE(w.PanelShown());
+    EXPECT_EQ(w.geometry(), before);
+    EXPECT_EQ(panel->geometry(), QRect(w.width() - panelWidth, 0, panelWidth, w.height()));
 }
 
 } // namespace
