@@ -59,8 +59,10 @@ void TClockEdit::UpdateOpaque()
 
 bool TClockEdit::CanPaintItself() const
 {
+    // A number reads left to right in a window of either direction; a text of a right-to-left
+    // script begins at the right, and Qt's line edit shows it.
     return selfPainted_ && laidOut_ && !isEnabled() && cursorPosition() == 0 && !hasSelectedText() && !hasFocus() &&
-           alignment().testFlag(Qt::AlignLeft) && !isRightToLeft();
+           !text().isRightToLeft();
 }
 
 QImage TClockEdit::Underlay() const
@@ -119,10 +121,13 @@ void TClockEdit::paintEvent(QPaintEvent* event)
             c = QChar(0x20);
     const QFontMetrics fm = fontMetrics();
     const int lineHeight = std::max(fm.boundingRect(text()).height(), fm.height());
+    // The line edit mirrors its alignment by its text's direction, not the widget's: a number
+    // has none of its own, so it is aligned as given, in a right-to-left window too.
+    const Qt::Alignment aligned = QStyle::visualAlignment(Qt::LeftToRight, alignment());
     int top = r.y() + (r.height() - lineHeight + 1) / 2;
-    if (alignment() & Qt::AlignTop)
+    if (aligned & Qt::AlignTop)
         top = r.y() + kVerticalMargin;
-    else if (alignment() & Qt::AlignBottom)
+    else if (aligned & Qt::AlignBottom)
         top = r.y() + r.height() - lineHeight - kVerticalMargin;
     QTextLayout layout(shown, font());
     QTextOption option = layout.textOption();
@@ -133,8 +138,20 @@ void TClockEdit::paintEvent(QPaintEvent* event)
     const QTextLine line = layout.createLine();
     layout.endLayout();
     const int ascent = static_cast<int>(std::lround(line.ascent()));
+    // Where the text fits, the alignment places it as the line edit scrolls it; where it does
+    // not, the caret at its start shows the start.
+    const int lineWidth = r.width() - 2 * kHorizontalMargin;
+    const int used = static_cast<int>(std::lround(line.naturalTextWidth())) + 1;
+    int scroll = 0;
+    if (used <= lineWidth) {
+        switch (static_cast<int>(aligned & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute)) {
+        case Qt::AlignRight: scroll = used - lineWidth + 1; break;
+        case Qt::AlignHCenter: scroll = (used - lineWidth) / 2; break;
+        default: break;
+        }
+    }
     p.setPen(palette().text().color());
-    layout.draw(&p, QPoint(r.x() + kHorizontalMargin, top - (ascent - fm.ascent())), {}, r);
+    layout.draw(&p, QPoint(r.x() + kHorizontalMargin - scroll, top - (ascent - fm.ascent())), {}, r);
     ++selfPaints_;
 }
 

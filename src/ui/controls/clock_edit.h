@@ -6,10 +6,11 @@
 // the style at every tick, and first the side panel under the field, whose colours show
 // through its corners. So while it is self-painted the field draws a picture of what lies
 // under it and of its empty frame, made at its first paint, and the text over it, every pixel
-// where Qt's line edit puts it for a locked field with its caret at the start. Its text, what
-// a screen reader reads of it and everything else stay Qt's line edit's; where that picture
-// cannot hold (a selection, a caret away from the start, a field that takes the keyboard, a
-// text from before), Qt's line edit paints it.
+// where Qt's line edit puts it for a locked field with its caret at the start, aligned left,
+// right (a right-to-left window) or centred. Its text, what a screen reader reads of it and
+// everything else stay Qt's line edit's; where that picture cannot hold (a selection, a caret
+// away from the start, a field that takes the keyboard, a text from before, a text of a
+// right-to-left script), Qt's line edit paints it.
 
 #include <QImage>
 #include <QLineEdit>

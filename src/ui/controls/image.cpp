@@ -132,6 +132,7 @@ constexpr int kStripPixels = 1 << 16;
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);   // it paints every pixel itself: no fill beneath
+    setLayoutDirection(Qt::LeftToRight);     // a picture never mirrors
     static const bool factory = (QAccessible::installFactory(PictureAccessible), true);
     (void)factory;
 }
@@ -376,6 +377,7 @@ void TImage::Repaint(const QRegion& devicePixels)
 
 TShape::TShape(QWidget* parent) : QWidget(parent)
 {
+    setLayoutDirection(Qt::LeftToRight);   // with the pictures, whatever the window's direction
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);

@@ -9,6 +9,8 @@ namespace krusora {
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent)
 {
+    // The pictures never mirror: their x axis grows to the right in every language.
+    setLayoutDirection(Qt::LeftToRight);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAutoFillBackground(true);

@@ -15,9 +15,12 @@ void PanelHiding::Hide(bool placesWindows)
     window_.setFocus();
     panel_.hide();
     if (placesWindows) {
+        // Left to right the panel is on the window's left: the window moves right by its
+        // width. Right to left it is on the right, and the narrower window stays where it is.
         const int w = panel_.width();
         window_.setFixedSize(window_.width() - w, window_.height());
-        window_.move(window_.x() + w, window_.y());
+        if (!window_.isRightToLeft())
+            window_.move(window_.x() + w, window_.y());
     } else {
         Shade(true);
     }
@@ -29,7 +32,8 @@ void PanelHiding::Show(bool placesWindows)
     if (placesWindows) {
         const int w = panel_.width();
         window_.setFixedSize(window_.width() + w, window_.height());
-        window_.move(window_.x() - w, window_.y());
+        if (!window_.isRightToLeft())
+            window_.move(window_.x() - w, window_.y());
     } else {
         Shade(false);
     }

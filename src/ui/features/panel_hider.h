@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The side panel's hiding and its coming back. Where the window system lets the program place
-// its window, the panel's width comes off the window, which moves right by as much, so that
-// the pictures stay where they are on the screen; where it does not (Wayland), the window
-// keeps its place and the panel's area goes black. The keyboard leaves with the panel and
-// comes back to the same control when the panel does.
+// its window, the panel's width comes off the window, which moves right by as much (right to
+// left, where the panel is on the right, the window stays), so that the pictures stay where
+// they are on the screen; where it does not (Wayland), the window keeps its place and the
+// panel's area goes black. The keyboard leaves with the panel and comes back to the same
+// control when the panel does.
 
 #include <QPointer>
 

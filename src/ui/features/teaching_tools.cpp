@@ -70,6 +70,7 @@ void TmainFrm::MakeTools()
     valueTip_->setAutoFillBackground(true);
     valueTip_->setFrameShape(QFrame::Box);
     valueTip_->setMargin(2);
+    valueTip_->setLayoutDirection(Qt::LeftToRight);   // "x = ...", "y = ...": as the pictures read
     valueTip_->hide();
     BindPictureTools();
 }

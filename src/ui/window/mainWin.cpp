@@ -7,6 +7,7 @@
 #include "draw/screens.h"
 #include "draw/tahoma.h"
 #include "ui/controls/timer.h"
+#include "ui/features/right_to_left.h"
 #include "ui/languages/languages.h"
 #include "ui/page/host_page.h"
 #include "ui/platform/locale_separators.h"
@@ -93,10 +94,9 @@ TmainFrm::TmainFrm(QWidget* parent)
     // Labels size themselves to their captions.
     for (QLabel* l : Labels())
         l->adjustSize();
-    // The pictures read left to right in every language: a right-to-left one mirrors the panel.
-    Panel1->setLayoutDirection(Qt::LeftToRight);
-    for (TImage* im : {IM1, IM2, IM3})
-        im->setLayoutDirection(Qt::LeftToRight);
+    const std::vector<QWidget*> panelControls = PanelControls();
+    mirror_ = new PanelMirror(*TC, {panelControls.begin() + 2, panelControls.end()});   // not TC nor its tabs
+    mirror_->Apply();
     StackPictures();
     MakeSidePanel();
 

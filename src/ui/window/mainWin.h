@@ -39,6 +39,7 @@ class QScrollArea;
 
 namespace krusora {
 
+class PanelMirror;
 class TTimer;
 
 class TmainFrm : public QWidget, public SetupTarget, private Ui::mainFrm {
@@ -246,6 +247,7 @@ private:
     FullScreenSwitch frames_;
     std::unique_ptr<PanelHiding> panel_;   // made with the panel
     QScrollArea* sidePanel_ = nullptr;     // TC, scrolled where the window is shorter
+    PanelMirror* mirror_ = nullptr;        // TC's controls placed for the layout direction (TC owns it)
     RestoredFit fit_{kDesignClient, false};
     QMargins restoredFrame_;               // the restored window's frame, as last seen
     ScreenWatch screenWatch_;

@@ -6,6 +6,7 @@
 #include "mainWin.h"
 
 #include "ui/controls/timer.h"
+#include "ui/features/right_to_left.h"
 #include "ui/features/window_keys.h"
 #include "ui/languages/languages.h"
 #include "ui/platform/locale_separators.h"
@@ -115,6 +116,12 @@ void TmainFrm::changeEvent(QEvent* event)
     // posted change of a switch already made arrives (a message would be announced twice).
     if (event->type() == QEvent::LanguageChange && languages::Current() != wordsOf_)
         Guarded([this] { Retranslate(); });
+    // A new layout direction (a right-to-left language chosen, or left again): the panel and
+    // the pictures change sides at once; the fields, the run and the pictures stay as they are.
+    if (event->type() == QEvent::LayoutDirectionChange && mirror_) {
+        mirror_->Apply();
+        PlaceControls();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWindow>
 
 namespace krusora {
@@ -113,12 +114,15 @@ void TmainFrm::PlaceControls()
     const bool placesWindows = frames_.PlacesWindows();
     const bool panelRoom = TC->isVisibleTo(this) || (!placesWindows && !fullScreen_);
     const int left = panelRoom ? sidePanel_->width() : 0;
-    sidePanel_->setGeometry(0, 0, sidePanel_->width(), height());
+    // Placed left to right, then mirrored where the window reads right to left: the panel on
+    // the right of the pictures, "Återställ" in the top-left corner.
+    const auto place = [this](QWidget* w, const QRect& r) { w->setGeometry(QStyle::visualRect(layoutDirection(), rect(), r)); };
+    place(sidePanel_, QRect(0, 0, sidePanel_->width(), height()));
     if (fullScreen_ && !placesWindows)   // the window is the output: the bevel overhangs it
-        Panel1->setGeometry(-1, -1, width() + 2, height() + 2);
+        place(Panel1, QRect(-1, -1, width() + 2, height() + 2));
     else
-        Panel1->setGeometry(left, 0, width() - left, height());
-    btnRestore->move(width() - 11 - btnRestore->width(), 8);
+        place(Panel1, QRect(left, 0, width() - left, height()));
+    place(btnRestore, QRect(QPoint(width() - 11 - btnRestore->width(), 8), btnRestore->size()));
 }
 
 void TmainFrm::BindPictureEvents(bool mouseMoves)
