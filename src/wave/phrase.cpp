@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
+// A phrase's text: its template, translated or not, with its arguments filled in once.
 #include "phrase.h"
 
 namespace krusora {

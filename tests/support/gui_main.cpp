@@ -9,8 +9,6 @@
 #include "support/offscreen_config.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QJsonDocument>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
@@ -21,14 +19,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", KRUSORA_TEST_PLATFORM);   // offscreen; in a browser its own
-    // In the working folder, named by a relative path: the platform's arguments are split at
-    // every ':', a Windows drive's among them.
-    QTemporaryFile screen(QStringLiteral("krusora-screen-XXXXXX.json"));
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screen.open()) {
-        screen.write(QJsonDocument(krusora::test::OffscreenConfiguration(QSize(2560, 1800))).toJson());
-        screen.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QDir::current().relativeFilePath(screen.fileName()).toUtf8());
-    }
+    QTemporaryFile screen;
+    krusora::test::UseOffscreenScreen(screen, QSize(2560, 1800));
     for (int k = 1; k < argc; ++k)
         if (const QByteArray arg(argv[k]); arg.startsWith("--scale-factor="))
             qputenv("QT_SCALE_FACTOR", arg.mid(15));

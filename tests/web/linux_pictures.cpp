@@ -8,11 +8,13 @@
 // with a lesson's link and stepped once (link=...), and prints where they lie in the window:
 // "x y width height".
 
+#include "support/offscreen_config.h"
 #include "ui/window/mainWin.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryFile>
 
 #include <cstdio>
 #include <cstring>
@@ -24,7 +26,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: linux_pictures about|error|link=SETUP OUT.png\n");
         return 2;
     }
+    // The screen of a desktop the design's window fits (the offscreen platform's own 800 x 800
+    // would have the window fitted smaller).
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryFile screen;
+    krusora::test::UseOffscreenScreen(screen, QSize(1920, 1080));
     QApplication app(argc, argv);
     krusora::TmainFrm window;
     window.show();

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The languages built into the program, and the one in use: its translation and Qt's own.
 #include "languages.h"
 
 #include "link/language_codes.h"
