@@ -232,7 +232,8 @@ TEST_F(WindowsWindow, ARightClickOnThePicturesOpensTheToolsAloneBesideTheSystemM
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Ett steg &framåt\tF8"), QStringLiteral("Ett steg &bakåt\tF7"),
                                      QStringLiteral("&Exempel"), QStringLiteral("&Kopiera bilderna\tCtrl+C"),
                                      QStringLiteral("Kopiera lä&nk\tCtrl+Shift+L"), QStringLiteral("&Linjebredd"), QStringLiteral("L&jusa bilder\tCtrl+L"),
-                                     QStringLiteral("-"), QStringLiteral("&Tangenter\tF1")}));
+                                     QStringLiteral("-"), QStringLiteral("&Tangenter\tF1"),
+                                     QStringLiteral("-"), QStringLiteral("&Språk")}));
     tools->actions()[0]->trigger();   // a step forward
     tools->hide();
     EXPECT_EQ(ui.CLOCK->text().toStdString(), ClockText(0.05L)) << "one tick's step";

@@ -8,7 +8,10 @@
 #include "ui/controls/tabcontrol.h"
 #include "ui/languages/languages.h"
 
+#include <QCheckBox>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace krusora {
 
@@ -26,6 +29,7 @@ void TmainFrm::Retranslate()
     retranslateUi(this);
     for (QLabel* l : Labels())
         l->adjustSize();
+    FitBoxesToCaptions();
     TC->Retranslate();
     ShowStartCaption();
     NameControls();
@@ -40,6 +44,18 @@ void TmainFrm::RetranslateMessage()
     if (showsWaves_ || message_.empty())
         return;
     ShowMessage(Phrases(message_));
+}
+
+// A box keeps its caption whole in every language and style: where the caption needs more than
+// the design's 153 pixels (a longer word, or a style that draws more around it, as Windows'
+// does), the box grows towards the panel's edge; the design's own captions keep the design's
+// width.
+void TmainFrm::FitBoxesToCaptions()
+{
+    constexpr int kDesignWidth = 153, kDesignLeft = 16;
+    const int widest = TC->width() - kDesignLeft - 8;   // to 8 pixels from the panel's edge
+    for (QCheckBox* b : {cbSHOW, cbN, cbSUPER, cbSuperN, cbAutoHide})
+        b->resize(std::clamp(b->sizeHint().width(), kDesignWidth, widest), b->height());
 }
 
 } // namespace krusora

@@ -94,6 +94,7 @@ TmainFrm::TmainFrm(QWidget* parent)
     // Labels size themselves to their captions.
     for (QLabel* l : Labels())
         l->adjustSize();
+    FitBoxesToCaptions();
     const std::vector<QWidget*> panelControls = PanelControls();
     mirror_ = new PanelMirror(*TC, {panelControls.begin() + 2, panelControls.end()});   // not TC nor its tabs
     mirror_->Apply();

@@ -214,6 +214,7 @@ private:
     void StepClock(int direction);
     void RemakeFullscreenPictures();
     void MakeSidePanel();
+    void FitBoxesToCaptions();
     void FitToScreen();
     void RemakeRestoredPictures();
     void UpdateKeys();
