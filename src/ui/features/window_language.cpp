@@ -54,8 +54,9 @@ void TmainFrm::FitBoxesToCaptions()
 {
     constexpr int kDesignWidth = 153, kDesignLeft = 16;
     const int widest = TC->width() - kDesignLeft - 8;   // to 8 pixels from the panel's edge
+    const bool design = languages::Current() == languages::kSwedish;
     for (QCheckBox* b : {cbSHOW, cbN, cbSUPER, cbSuperN, cbAutoHide})
-        b->resize(std::clamp(b->sizeHint().width(), kDesignWidth, widest), b->height());
+        b->resize(design ? kDesignWidth : std::clamp(b->sizeHint().width(), kDesignWidth, widest), b->height());
 }
 
 } // namespace krusora
