@@ -29,7 +29,9 @@ after(async () => {
 });
 
 async function open() {
-  const tab = await engine.open(server.url, viewport);
+  // The words kept Swedish (sprak=sv) whatever the engine's own language: the keys below are
+  // the Swedish captions' letters.
+  const tab = await engine.open(server.url + '#sprak=sv', viewport);
   await until('the program running', async () => {
     const status = await tab.evaluate(() => window.krusora ? `${krusora.status} ${krusora.exitText}` : 'no page');
     return status === 'Running ' || status;

@@ -202,7 +202,9 @@ test('F11 and Escape: the browser\'s full screen and back; leaving it by the bro
 
 for (const [locale, expected] of [['sv-SE', '0,050'], ['en-GB', '0.050']]) {
   test(`F8 steps the clock, shown with the separator of a ${locale} browser: ${expected}`, { timeout: 300_000 }, async () => {
-    const page = await open({ locale });
+    // The words kept Swedish (sprak=sv), the clock read through its Alt+K: the separators
+    // follow the browser's language whatever the words.
+    const page = await open({ locale, hash: '#sprak=sv' });
     await showsExactly(page, 'about');
     assert.equal(await clockText(page), '0');
     await page.keyboard.press('F8');
@@ -218,7 +220,7 @@ for (const [locale, expected] of [['sv-SE', '0,050'], ['en-GB', '0.050']]) {
 // none: the program starts all the same, with the browser's own separators.
 for (const languages of [['C'], []]) {
   test(`the languages ${JSON.stringify(languages)} stop nothing`, { timeout: 300_000 }, async () => {
-    const page = await open({ locale: 'en-GB', languages });
+    const page = await open({ locale: 'en-GB', languages, hash: '#sprak=sv' });
     await showsExactly(page, 'about');
     await page.keyboard.press('F8');
     await until('the clock at 0.050', async () => {
