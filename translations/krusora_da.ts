@@ -299,6 +299,70 @@
         <source>Superposition</source>
         <translation>Superposition</translation>
     </message>
+    <message>
+        <location filename="../src/ui/features/hand_layout.cpp" line="+126"/>
+        <source>Dölj panelen</source>
+        <translation>Skjul panelet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Visa panelen</source>
+        <translation>Vis panelet</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <location filename="../packaging/web/krusora-page.js" line="+35"/>
+        <source>Krusora visar två vandrande sinusvågor och deras superposition, för undervisning.</source>
+        <translation>Krusora viser to løbende sinusbølger og deres superposition, til undervisning.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Två vandrande sinusvågor och deras superposition, för undervisning.</source>
+        <translation>To løbende sinusbølger og deres superposition, til undervisning.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Starta igen</source>
+        <translation>Start igen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Krusora behöver en webbläsare med WebAssembly. Öppna sidan i en aktuell Chrome, Edge, Firefox eller Safari.</source>
+        <translation>Krusora kræver en browser med WebAssembly. Åbn siden i en opdateret Chrome, Edge, Firefox eller Safari.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Krusora hämtas …</source>
+        <translation>Krusora hentes …</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+25"/>
+        <source>Krusora är stängd.</source>
+        <translation>Krusora er lukket.</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Krusora stannade oväntat: %1</source>
+        <translation>Krusora stoppede uventet: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Krusora stannade oväntat.</source>
+        <translation>Krusora stoppede uventet.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Krusora kunde inte starta: %1</source>
+        <translation>Krusora kunne ikke starte: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Slå på stöd för skärmläsare</source>
+        <translation>Slå understøttelse af skærmlæser til</translation>
+    </message>
 </context>
 <context>
     <name>Screens</name>
@@ -379,7 +443,7 @@
 <context>
     <name>krusora::TmainFrm</name>
     <message>
-        <location filename="../src/ui/features/teaching_tools.cpp" line="+81"/>
+        <location filename="../src/ui/features/teaching_tools.cpp" line="+82"/>
         <source>Ett steg &amp;framåt</source>
         <translation>Et skridt &amp;frem</translation>
     </message>
@@ -434,7 +498,7 @@
         <translation>&amp;Taster</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/mainWin.cpp" line="+263"/>
+        <location filename="../src/ui/window/mainWin.cpp" line="+284"/>
         <source>Avbryt sim&amp;ulering</source>
         <translation>Afbryd simulerin&amp;g</translation>
     </message>

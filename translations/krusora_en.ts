@@ -299,6 +299,70 @@
         <source>Superposition</source>
         <translation>Superposition</translation>
     </message>
+    <message>
+        <location filename="../src/ui/features/hand_layout.cpp" line="+126"/>
+        <source>Dölj panelen</source>
+        <translation>Hide panel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Visa panelen</source>
+        <translation>Show panel</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <location filename="../packaging/web/krusora-page.js" line="+35"/>
+        <source>Krusora visar två vandrande sinusvågor och deras superposition, för undervisning.</source>
+        <translation>Krusora shows two travelling sine waves and their superposition, for teaching.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Två vandrande sinusvågor och deras superposition, för undervisning.</source>
+        <translation>Two travelling sine waves and their superposition, for teaching.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Starta igen</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Krusora behöver en webbläsare med WebAssembly. Öppna sidan i en aktuell Chrome, Edge, Firefox eller Safari.</source>
+        <translation>Krusora needs a browser with WebAssembly. Open the page in a current Chrome, Edge, Firefox or Safari.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Krusora hämtas …</source>
+        <translation>Krusora is loading …</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+25"/>
+        <source>Krusora är stängd.</source>
+        <translation>Krusora is closed.</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Krusora stannade oväntat: %1</source>
+        <translation>Krusora stopped unexpectedly: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Krusora stannade oväntat.</source>
+        <translation>Krusora stopped unexpectedly.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Krusora kunde inte starta: %1</source>
+        <translation>Krusora could not start: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Slå på stöd för skärmläsare</source>
+        <translation>Turn on screen reader support</translation>
+    </message>
 </context>
 <context>
     <name>Screens</name>
@@ -379,7 +443,7 @@
 <context>
     <name>krusora::TmainFrm</name>
     <message>
-        <location filename="../src/ui/features/teaching_tools.cpp" line="+81"/>
+        <location filename="../src/ui/features/teaching_tools.cpp" line="+82"/>
         <source>Ett steg &amp;framåt</source>
         <translation>One step &amp;forward</translation>
     </message>
@@ -434,7 +498,7 @@
         <translation>&amp;Keys</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/mainWin.cpp" line="+263"/>
+        <location filename="../src/ui/window/mainWin.cpp" line="+284"/>
         <source>Avbryt sim&amp;ulering</source>
         <translation>Stop si&amp;mulation</translation>
     </message>

@@ -299,6 +299,70 @@
         <source>Superposition</source>
         <translation>برهم‌نهی</translation>
     </message>
+    <message>
+        <location filename="../src/ui/features/hand_layout.cpp" line="+126"/>
+        <source>Dölj panelen</source>
+        <translation>پنهان کردن پنل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Visa panelen</source>
+        <translation>نمایش پنل</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <location filename="../packaging/web/krusora-page.js" line="+35"/>
+        <source>Krusora visar två vandrande sinusvågor och deras superposition, för undervisning.</source>
+        <translation>برنامهٔ Krusora دو موج سینوسی رونده و برهم‌نهی آن‌ها را برای آموزش نشان می‌دهد.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Två vandrande sinusvågor och deras superposition, för undervisning.</source>
+        <translation>دو موج سینوسی رونده و برهم‌نهی آن‌ها، برای آموزش.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Starta igen</source>
+        <translation>شروع دوباره</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Krusora behöver en webbläsare med WebAssembly. Öppna sidan i en aktuell Chrome, Edge, Firefox eller Safari.</source>
+        <translation>برنامهٔ Krusora به مرورگری با WebAssembly نیاز دارد. صفحه را در نسخهٔ به‌روز Chrome، Edge، Firefox یا Safari باز کنید.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Krusora hämtas …</source>
+        <translation>در حال بارگیری Krusora …</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+25"/>
+        <source>Krusora är stängd.</source>
+        <translation>برنامهٔ Krusora بسته شد.</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Krusora stannade oväntat: %1</source>
+        <translation>برنامهٔ Krusora به‌طور غیرمنتظره متوقف شد: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Krusora stannade oväntat.</source>
+        <translation>برنامهٔ Krusora به‌طور غیرمنتظره متوقف شد.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Krusora kunde inte starta: %1</source>
+        <translation>برنامهٔ Krusora نتوانست اجرا شود: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Slå på stöd för skärmläsare</source>
+        <translation>روشن کردن پشتیبانی از صفحه‌خوان</translation>
+    </message>
 </context>
 <context>
     <name>Screens</name>
@@ -379,7 +443,7 @@
 <context>
     <name>krusora::TmainFrm</name>
     <message>
-        <location filename="../src/ui/features/teaching_tools.cpp" line="+81"/>
+        <location filename="../src/ui/features/teaching_tools.cpp" line="+82"/>
         <source>Ett steg &amp;framåt</source>
         <translation>یک گام به &amp;جلو</translation>
     </message>
@@ -434,7 +498,7 @@
         <translation>&amp;کلیدها</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/mainWin.cpp" line="+263"/>
+        <location filename="../src/ui/window/mainWin.cpp" line="+284"/>
         <source>Avbryt sim&amp;ulering</source>
         <translation>توقف &amp;شبیه‌سازی</translation>
     </message>

@@ -299,6 +299,70 @@
         <source>Superposition</source>
         <translation>Superpositio</translation>
     </message>
+    <message>
+        <location filename="../src/ui/features/hand_layout.cpp" line="+126"/>
+        <source>Dölj panelen</source>
+        <translation>Piilota paneeli</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Visa panelen</source>
+        <translation>Näytä paneeli</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <location filename="../packaging/web/krusora-page.js" line="+35"/>
+        <source>Krusora visar två vandrande sinusvågor och deras superposition, för undervisning.</source>
+        <translation>Krusora näyttää opetusta varten kaksi etenevää siniaaltoa ja niiden superposition.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Två vandrande sinusvågor och deras superposition, för undervisning.</source>
+        <translation>Kaksi etenevää siniaaltoa ja niiden superpositio opetukseen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Starta igen</source>
+        <translation>Käynnistä uudelleen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Krusora behöver en webbläsare med WebAssembly. Öppna sidan i en aktuell Chrome, Edge, Firefox eller Safari.</source>
+        <translation>Krusora tarvitsee selaimen, jossa on WebAssembly. Avaa sivu ajantasaisella Chromella, Edgellä, Firefoxilla tai Safarilla.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Krusora hämtas …</source>
+        <translation>Krusoraa ladataan …</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+25"/>
+        <source>Krusora är stängd.</source>
+        <translation>Krusora on suljettu.</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Krusora stannade oväntat: %1</source>
+        <translation>Krusora pysähtyi odottamatta: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Krusora stannade oväntat.</source>
+        <translation>Krusora pysähtyi odottamatta.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Krusora kunde inte starta: %1</source>
+        <translation>Krusora ei voinut käynnistyä: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Slå på stöd för skärmläsare</source>
+        <translation>Ota ruudunlukijan tuki käyttöön</translation>
+    </message>
 </context>
 <context>
     <name>Screens</name>
@@ -379,7 +443,7 @@
 <context>
     <name>krusora::TmainFrm</name>
     <message>
-        <location filename="../src/ui/features/teaching_tools.cpp" line="+81"/>
+        <location filename="../src/ui/features/teaching_tools.cpp" line="+82"/>
         <source>Ett steg &amp;framåt</source>
         <translation>&amp;Askel eteenpäin</translation>
     </message>
@@ -434,7 +498,7 @@
         <translation>&amp;Näppäimet</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/mainWin.cpp" line="+263"/>
+        <location filename="../src/ui/window/mainWin.cpp" line="+284"/>
         <source>Avbryt sim&amp;ulering</source>
         <translation>P&amp;ysäytä simulointi</translation>
     </message>

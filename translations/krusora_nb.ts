@@ -299,6 +299,70 @@
         <source>Superposition</source>
         <translation>Superposisjon</translation>
     </message>
+    <message>
+        <location filename="../src/ui/features/hand_layout.cpp" line="+126"/>
+        <source>Dölj panelen</source>
+        <translation>Skjul panelet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Visa panelen</source>
+        <translation>Vis panelet</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <location filename="../packaging/web/krusora-page.js" line="+35"/>
+        <source>Krusora visar två vandrande sinusvågor och deras superposition, för undervisning.</source>
+        <translation>Krusora viser to vandrende sinusbølger og superposisjonen deres, for undervisning.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Två vandrande sinusvågor och deras superposition, för undervisning.</source>
+        <translation>To vandrende sinusbølger og superposisjonen deres, for undervisning.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Starta igen</source>
+        <translation>Start på nytt</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Krusora behöver en webbläsare med WebAssembly. Öppna sidan i en aktuell Chrome, Edge, Firefox eller Safari.</source>
+        <translation>Krusora trenger en nettleser med WebAssembly. Åpne siden i en oppdatert Chrome, Edge, Firefox eller Safari.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Krusora hämtas …</source>
+        <translation>Krusora lastes ned …</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+25"/>
+        <source>Krusora är stängd.</source>
+        <translation>Krusora er lukket.</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Krusora stannade oväntat: %1</source>
+        <translation>Krusora stoppet uventet: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Krusora stannade oväntat.</source>
+        <translation>Krusora stoppet uventet.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Krusora kunde inte starta: %1</source>
+        <translation>Krusora kunne ikke starte: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Slå på stöd för skärmläsare</source>
+        <translation>Slå på støtte for skjermleser</translation>
+    </message>
 </context>
 <context>
     <name>Screens</name>
@@ -379,7 +443,7 @@
 <context>
     <name>krusora::TmainFrm</name>
     <message>
-        <location filename="../src/ui/features/teaching_tools.cpp" line="+81"/>
+        <location filename="../src/ui/features/teaching_tools.cpp" line="+82"/>
         <source>Ett steg &amp;framåt</source>
         <translation>Ett steg &amp;fram</translation>
     </message>
@@ -434,7 +498,7 @@
         <translation>&amp;Taster</translation>
     </message>
     <message>
-        <location filename="../src/ui/window/mainWin.cpp" line="+263"/>
+        <location filename="../src/ui/window/mainWin.cpp" line="+284"/>
         <source>Avbryt sim&amp;ulering</source>
         <translation>Avbryt simu&amp;lering</translation>
     </message>

@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser: the menus in the panel's Tahoma, the accelerators underlined and working on a Mac
-// or an iPad, and the page's own ways (ui/page): the window fitted to it, paints paced to its
-// frames.
+// or an iPad, and the page's own ways (ui/page): paints paced to its frames (the window
+// lays itself out for the page: ui/features/hand_layout).
 #include "platform.h"
 
 #include "draw/tahoma.h"
 #include "ui/page/apple_keys.h"
-#include "ui/page/page_fit.h"
 #include "ui/page/paint_pacing.h"
 
 #include <QApplication>
@@ -48,7 +47,6 @@ void PrepareApplication()
     // has none; the side panel's accelerators are the program's, on every platform.
     qt_set_sequence_auto_mnemonic(true);
     QApplication::setStyle(new UnderlinedShortcuts);
-    page::FitWindowToPage();
     page::PacePaintsToFrames();
 }
 

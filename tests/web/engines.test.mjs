@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page in one more engine (KRUSORA_ENGINE: firefox or webkit), as a student's browser
 // shows it: the About screen the Linux program's to the pixel, Alt+E starting the waves, and
-// a start in a browser whose language is the system's "C" (LANG=C.UTF-8).
+// a start in a browser whose language is the system's "C" (LANG=C.UTF-8), and the layout of a
+// phone's page.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { serve } from './browser.mjs';
 import { launchEngine } from './engines.mjs';
-import { linux, differing, colours, until, viewport, windowAt } from './pictures.mjs';
+import { linux, decoded, differing, colours, until, viewport, windowAt } from './pictures.mjs';
 
 const site = process.env.KRUSORA_SITE;
 const engineName = process.env.KRUSORA_ENGINE;
@@ -28,10 +29,10 @@ after(async () => {
   server?.close();
 });
 
-async function open() {
+async function open(size = viewport) {
   // The words kept Swedish (sprak=sv) whatever the engine's own language: the keys below are
   // the Swedish captions' letters.
-  const tab = await engine.open(server.url + '#sprak=sv', viewport);
+  const tab = await engine.open(server.url + '#sprak=sv', size);
   await until('the program running', async () => {
     const status = await tab.evaluate(() => window.krusora ? `${krusora.status} ${krusora.exitText}` : 'no page');
     return status === 'Running ' || status;
@@ -53,5 +54,39 @@ test(`${engineName}: the About screen is the Linux program's, pixel for pixel; A
   await until('the About screen gone', async () => differing(await pictures(tab), about.png) > 1000);
   const first = await pictures(tab);
   await until('the pictures move', async () => differing(first, await pictures(tab)) > 0);
+  await tab.close();
+});
+
+// Whether a column of the page is mostly the side panel's light grey, not the pictures' black.
+async function lightColumn(tab, x, height) {
+  const { data, width } = decoded(await tab.screenshot({ x, y: 60, width: 1, height: height - 120 }));
+  let light = 0;
+  for (let k = 0; k < data.length; k += 4 * width)
+    light += data[k] + data[k + 1] + data[k + 2] > 3 * 180;
+  return light > (height - 120) / 2;
+}
+
+test(`${engineName}: on a phone's page the pictures fill it; Tab brings the panel over them, Escape takes it away`, { timeout: 600_000 }, async () => {
+  const phone = { width: 390, height: 844 };
+  const tab = await open(phone);
+  // The page as the engine makes it (WebKitGTK's window is no narrower than some 450 pixels).
+  await until('the window filling the page', async () => {
+    const shown = await tab.evaluate(() => {
+      for (const host of document.querySelectorAll('*'))
+        for (const element of host.shadowRoot ? host.shadowRoot.querySelectorAll('.qt-window') : []) {
+          const r = element.getBoundingClientRect();
+          if (r.width > 300)
+            return [r.x, r.y, r.width, r.height, innerWidth, innerHeight];
+        }
+      return null;
+    });
+    return shown !== null && shown[4] < 1126 && JSON.stringify(shown.slice(0, 4)) === JSON.stringify([0, 0, shown[4], shown[5]]) ||
+      JSON.stringify(shown);
+  });
+  assert.equal(await lightColumn(tab, 5, phone.height), false, 'the pictures at the left edge');
+  await tab.press('Tab');
+  await until('the panel over the pictures', async () => lightColumn(tab, 5, phone.height));
+  await tab.press('Escape');
+  await until('the panel gone', async () => !(await lightColumn(tab, 5, phone.height)));
   await tab.close();
 });

@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { serve, launch, launchWithProfile } from './browser.mjs';
-import { linux, differing, rgbAt, colours, until, deadline, viewport, windowAt } from './pictures.mjs';
+import { linux, differing, decoded, rgbAt, colours, until, deadline, viewport, windowAt } from './pictures.mjs';
 
 const site = process.env.KRUSORA_SITE;
 
@@ -123,10 +123,9 @@ test('Alt+E starts the simulation and the pictures move', { timeout: 300_000 }, 
 });
 
 // Frames that put only the changed pixels into the canvas leave it as a whole repaint of the
-// same frame would: at one device pixel a pixel, and at a fractional ratio (an iPad's page,
-// the window shrunk to fit at twice the density), where a changed rectangle's edges fall
-// inside device pixels.
-for (const [what, size, density] of [['a desktop page', viewport, 1], ['an iPad\'s page', { width: 1180, height: 820 }, 2]]) {
+// same frame would: at one device pixel a pixel, and at a fractional ratio (a laptop at 125 %),
+// where a changed rectangle's edges fall inside device pixels.
+for (const [what, size, density] of [['a desktop page', viewport, 1], ['a laptop\'s page at 125 %', viewport, 1.25]]) {
   test(`${what}: frames of changed pixels leave the canvas as a whole repaint would`, { timeout: 300_000 }, async () => {
     const page = await open({ size, density });
     const shot = () => page.screenshot();
@@ -297,6 +296,41 @@ test('"Stäng" in the window menu ends the program and the page says so', { time
   await page.context().close();
 });
 
+// The page's own words in the program's language: the browser's, or the lesson link's.
+for (const { languages, hash = '', code, dir, closed, again } of [
+  { languages: ['de-DE', 'en'], code: 'de', dir: 'ltr', closed: 'Krusora ist geschlossen.', again: 'Neu starten' },
+  { languages: ['ar'], code: 'ar', dir: 'rtl', closed: 'تم إغلاق Krusora.', again: 'التشغيل من جديد' },
+  { languages: ['de-DE'], hash: '#sprak=fi', code: 'fi', dir: 'ltr', closed: 'Krusora on suljettu.', again: 'Käynnistä uudelleen' },
+]) {
+  test(`a browser in ${JSON.stringify(languages)}${hash}: the page speaks ${code}`, { timeout: 300_000 }, async () => {
+    const page = await open({ languages, hash });
+    const said = await page.evaluate(() => {
+      const labels = [];
+      for (const host of document.querySelectorAll('*'))
+        for (const button of host.shadowRoot ? host.shadowRoot.querySelectorAll('button') : [])
+          labels.push(button.textContent);
+      return { lang: document.documentElement.lang, dir: document.documentElement.dir, labels,
+               description: document.querySelector('meta[name="description"]').content,
+               manifest: document.querySelector('link[rel="manifest"]').getAttribute('href') };
+    });
+    assert.equal(said.lang, code);
+    assert.equal(said.dir, dir);
+    assert.equal(said.manifest, `krusora.${code}.webmanifest`);
+    const manifest = await (await page.request.get(new URL(said.manifest, server.url).href)).json();
+    assert.equal(manifest.lang, code);
+    assert.notEqual(manifest.description, 'Två vandrande sinusvågor och deras superposition, för undervisning.');
+    assert.doesNotMatch(said.description, /vandrande/);
+    assert.ok(said.labels.length > 0 && !said.labels.includes('Slå på stöd för skärmläsare'),
+              `the screen reader's button in ${code}: ${JSON.stringify(said.labels)}`);
+    await page.keyboard.press('Shift+F10');   // "Stäng", the last item of the pictures' menu
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector(`#notice-text:has-text("${closed}")`, { timeout: deadline });
+    assert.equal(await page.isVisible(`button:has-text("${again}")`), true);
+    await page.context().close();
+  });
+}
+
 test('once loaded, the page starts offline and a browser can install it as an app', { timeout: 300_000 }, async () => {
   // A profile of its own: a browser installs no app from an incognito window.
   const context = await launchWithProfile(fs.mkdtempSync(path.join(os.tmpdir(), 'krusora-profile-')),
@@ -373,6 +407,88 @@ function shownWindows(page) {
   });
 }
 
+// The side panel drawn for a finger: the design's places times this (its check boxes 24 pixels
+// high), at the page's left edge; a control's centre on the page, the panel scrolled to its top.
+const zoom = 1.6;
+const onPanel = ({ x, y, width, height }, scrolled = 0) => ({ x: (x + width / 2) * zoom, y: (y + height / 2) * zoom - scrolled });
+const amplitude = { x: 16, y: 48, width: 121, height: 21 };
+const startButton = { x: 16, y: 672, width: 153, height: 25 };
+const panelHeight = 838;
+
+// Whether a column of the page, from top to bottom, is mostly the panel's light grey (true)
+// or mostly the pictures' black.
+async function lightColumn(page, x) {
+  const { height } = page.viewportSize();
+  const { data, width } = decoded(await page.screenshot({ scale: 'css' }));
+  let light = 0;
+  for (let y = 60; y < height - 60; ++y) {
+    const k = 4 * (y * width + x);
+    light += data[k] + data[k + 1] + data[k + 2] > 3 * 180;
+  }
+  return light > (height - 120) / 2;
+}
+
+// A finger dragged over the page, in steps, as a swipe.
+async function swipe(cdp, from, to) {
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [from] });
+  for (let step = 1; step <= 8; ++step)
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{
+      x: from.x + (to.x - from.x) * step / 8, y: from.y + (to.y - from.y) * step / 8 }] });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+// The panel scrolled by swipes to its bottom (or top) and come to rest there.
+async function scrollPanel(page, cdp, toBottom) {
+  const { height } = page.viewportSize();
+  // The scroll bar beside the panel: its handle moves while the panel does (the clock field
+  // changes as the waves run).
+  for (let k = 0; k < 3; ++k)
+    await swipe(cdp, { x: 150, y: toBottom ? height - 40 : 40 }, { x: 150, y: toBottom ? 40 : height - 40 });
+  await comesToRest(page, 'the panel', { x: Math.round(193 * zoom) + 2, y: 0, width: 10, height });
+}
+
+// Waits until a part of the page shows the same in two polls running.
+async function comesToRest(page, what, clip) {
+  let before = await page.screenshot({ clip });
+  await until(`${what} at rest`, async () => {
+    const now = await page.screenshot({ clip });
+    const rest = differing(before, now) === 0;
+    before = now;
+    return rest;
+  });
+}
+
+async function openOn(device) {
+  const context = await browser.newContext({
+    viewport: { width: device.width, height: device.height }, deviceScaleFactor: device.scale,
+    isMobile: device.touch !== false, hasTouch: device.touch !== false, userAgent: device.userAgent, locale: 'sv-SE' });
+  if (device.apple)
+    await context.addInitScript(() => Object.defineProperty(Navigator.prototype, 'platform', { get: () => 'MacIntel' }));
+  const page = await context.newPage();
+  await page.goto(server.url);
+  await page.waitForFunction(() => window.krusora && krusora.status === 'Running', null, { timeout: deadline });
+  page.cdp = await context.newCDPSession(page);
+  return page;
+}
+
+async function fillsThePage(page) {
+  const { width, height } = page.viewportSize();
+  await until(`the window filling the page, ${width} × ${height}`, async () => {
+    const shown = await windowOnPage(page);
+    return shown !== null && shown.x === 0 && shown.y === 0 && Math.abs(shown.width - width) <= 1 &&
+      Math.abs(shown.height - height) <= 1 || JSON.stringify(shown);
+  });
+  const scroll = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
+  assert.ok(scroll[0] <= width && scroll[1] <= height, `the page does not scroll: ${scroll}`);
+}
+
+async function picturesMove(page, x) {
+  const { width, height } = page.viewportSize();
+  const strip = { x, y: 0, width: width - x, height };
+  const first = await page.screenshot({ clip: strip });
+  await until('the pictures move', async () => differing(first, await page.screenshot({ clip: strip })) > 0);
+}
+
 const safariOnIPad = 'Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/18.0 Safari/605.1.15';
 const chromeOnAndroid = (model) => `Mozilla/5.0 (Linux; Android 14; ${model}) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0.0.0 Mobile Safari/537.36`;
 const devices = [
@@ -382,58 +498,74 @@ const devices = [
   { name: 'a phone upright', width: 390, height: 844, scale: 3, userAgent: chromeOnAndroid('Pixel 8') },
   { name: 'a phone on its side', width: 844, height: 390, scale: 3, userAgent: chromeOnAndroid('Pixel 8') },
   { name: 'the smallest phone', width: 360, height: 640, scale: 2, userAgent: chromeOnAndroid('SM-A146B') },
+  { name: 'a small browser window with a mouse', width: 1000, height: 700, scale: 1, touch: false },
 ];
 
-// A tablet or a phone, by touch alone: the whole window on the page without scrolling, as large
-// as the page allows; a tap on a field raises the keyboard, whose text (as an on-screen
-// keyboard sends it, not as keys) reaches the field; a tap on "Starta simulering" starts, and
-// the error screen's text is said to a screen reader; a finger held on the pictures opens
-// their menu.
+// A tablet or a phone (or a page too small for the window): the pictures fill the page,
+// running; "Visa panelen" in the top corner brings the panel over them, large enough for a
+// finger, and a tap on the pictures beside it takes it away; a finger held on the pictures
+// opens their menu.
 for (const device of devices) {
-  test(`${device.name} (${device.width} × ${device.height}): all of the window, by touch`, { timeout: 300_000 }, async () => {
-    const context = await browser.newContext({
-      viewport: { width: device.width, height: device.height }, deviceScaleFactor: device.scale,
-      isMobile: true, hasTouch: true, userAgent: device.userAgent, locale: 'sv-SE' });
-    if (device.apple)
-      await context.addInitScript(() => Object.defineProperty(Navigator.prototype, 'platform', { get: () => 'MacIntel' }));
-    const page = await context.newPage();
-    await page.goto(server.url);
-    await page.waitForFunction(() => window.krusora && krusora.status === 'Running', null, { timeout: deadline });
-    let shown;
-    await until('the window on the page', async () => (shown = await windowOnPage(page)) !== null);
-    const page_ = await page.evaluate(() => ({ width: innerWidth, height: innerHeight,
-      scrollWidth: document.documentElement.scrollWidth, scrollHeight: document.documentElement.scrollHeight }));
-    assert.ok(page_.scrollWidth <= page_.width && page_.scrollHeight <= page_.height, `no scrolling: ${JSON.stringify(page_)}`);
-    const fit = Math.min(1, page_.width / 1126, page_.height / 838);
-    assert.ok(shown.x >= 0 && shown.y >= 0 && shown.x + shown.width <= page_.width + 0.5 &&
-              shown.y + shown.height <= page_.height + 0.5, `all of the window on the page: ${JSON.stringify(shown)}`);
-    assert.ok(Math.abs(shown.width - 1126 * fit) <= 1 && Math.abs(shown.height - 838 * fit) <= 1,
-              `as large as the page allows (${fit}): ${JSON.stringify(shown)}`);
-    // A point of the design's window, on the page.
-    const at = (x, y) => ({ x: shown.x + x * shown.width / 1126, y: shown.y + y * shown.height / 838 });
-    const amplitude = at(76, 58), start = at(92, 684), pictures = at(193 + 465, 419);
-    await page.touchscreen.tap(amplitude.x, amplitude.y);
-    await until('a text input focused, for the on-screen keyboard', async () => page.evaluate(() => {
-      let focused = document.activeElement;
-      while (focused && focused.shadowRoot && focused.shadowRoot.activeElement)
-        focused = focused.shadowRoot.activeElement;
-      return focused?.tagName === 'INPUT' || focused?.tagName;
-    }));
-    const cdp = await context.newCDPSession(page);
-    await cdp.send('Input.insertText', { text: 'x' });
-    await page.touchscreen.tap(start.x, start.y);
-    await until('the error screen said to a screen reader', async () => {
-      const said = await page.evaluate(() => document.getElementById('announce').textContent);
-      return /x/.test(said) && /EConvertError/.test(said) || said;
-    });
-    // A finger held still on the pictures: their menu, as a right click opens it.
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: pictures.x, y: pictures.y }] });
-    await until('the menu of the pictures open', async () => (await shownWindows(page)) === 2 || await shownWindows(page));
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-    assert.equal(await shownWindows(page), 2, 'lifting the finger leaves the menu open');
-    await context.close();
+  test(`${device.name} (${device.width} × ${device.height}): the pictures fill the page, the panel a tap away`, { timeout: 300_000 }, async () => {
+    const page = await openOn(device);
+    await fillsThePage(page);
+    await picturesMove(page, 0);
+    assert.equal(await lightColumn(page, 5), false, 'the pictures at the page\'s left edge');
+    const tap = (x, y) => device.touch === false ? page.mouse.click(x, y) : page.touchscreen.tap(x, y);
+    await tap(device.width - 25, 20);   // "Visa panelen"
+    await until('the panel over the pictures', async () => lightColumn(page, 5));
+    assert.equal(await lightColumn(page, Math.round(193 * zoom) - 5), true, 'the panel drawn larger, for a finger');
+    assert.equal(await lightColumn(page, Math.round(193 * zoom) + 30), false, 'the pictures beside it');
+    await picturesMove(page, Math.round(193 * zoom) + 20);
+    await tap(device.width - 5, device.height / 2);   // the pictures beside the panel
+    await until('the panel gone', async () => !(await lightColumn(page, 5)));
+    if (device.touch !== false) {
+      const at = { x: device.width / 2, y: device.height / 2 };
+      await page.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+      await until('the menu of the pictures open', async () => (await shownWindows(page)) === 2 || await shownWindows(page));
+      await page.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    }
+    await page.context().close();
   });
 }
+
+// A phone, by touch alone: the panel dragged to "Avbryt simulering", a tap on the amplitude
+// brings the on-screen keyboard (Qt's input under the field, which the browser keeps above the
+// keyboard), text as the keyboard sends it; the phone turned, the text, the stopped run and the
+// panel stay, and "Starta simulering" reads what was typed.
+test('a phone, by touch: stop, type, turn, start', { timeout: 300_000 }, async () => {
+  const page = await openOn(devices.find((d) => d.name === 'a phone upright'));
+  const { cdp } = page;
+  await page.touchscreen.tap(390 - 25, 20);
+  await until('the panel over the pictures', async () => lightColumn(page, 5));
+  await scrollPanel(page, cdp, true);
+  const stop = onPanel(startButton, (panelHeight * zoom) - 844);
+  await page.touchscreen.tap(stop.x, stop.y);
+  await comesToRest(page, 'the pictures', { x: 193 * zoom + 20, y: 0, width: 390 - 193 * zoom - 20, height: 844 });
+  await scrollPanel(page, cdp, false);
+  const field = onPanel(amplitude);
+  await page.touchscreen.tap(field.x, field.y);
+  await until('a text input focused under the field, for the on-screen keyboard', async () => page.evaluate(([x, y]) => {
+    let focused = document.activeElement;
+    while (focused && focused.shadowRoot && focused.shadowRoot.activeElement)
+      focused = focused.shadowRoot.activeElement;
+    const r = focused?.getBoundingClientRect();
+    return focused?.tagName === 'INPUT' && Math.abs(r.y - y) < 30 && r.x < x || JSON.stringify([focused?.tagName, r]);
+  }, [field.x, field.y]));
+  await cdp.send('Input.insertText', { text: 'x' });
+  await page.setViewportSize({ width: 844, height: 390 });
+  await fillsThePage(page);
+  assert.equal(await lightColumn(page, 5), true, 'the panel still shown');
+  await scrollPanel(page, cdp, true);
+  const start = onPanel(startButton, (panelHeight * zoom) - 390);
+  await page.touchscreen.tap(start.x, start.y);
+  await until('the error screen said to a screen reader', async () => {
+    const said = await page.evaluate(() => document.getElementById('announce').textContent);
+    return /x/.test(said) && /EConvertError/.test(said) || said;
+  });
+  assert.deepEqual(page.errors ?? [], []);
+  await page.context().close();
+});
 
 test('a 4K screen shows the window at the design\'s size, in the middle', { timeout: 300_000 }, async () => {
   const context = await browser.newContext({ viewport: { width: 3840, height: 2160 }, deviceScaleFactor: 1, locale: 'sv-SE' });
@@ -443,26 +575,6 @@ test('a 4K screen shows the window at the design\'s size, in the middle', { time
   let shown;
   await until('the window on the page', async () => (shown = await windowOnPage(page)) !== null);
   assert.deepEqual(shown, { x: 3840 / 2 - 563, y: 2160 / 2 - 419, width: 1126, height: 838 });
-  await context.close();
-});
-
-// A tablet turned, and a browser's window resized: the window follows, whole and centred.
-test('turning a tablet: the window follows the page, whole and in its middle', { timeout: 300_000 }, async () => {
-  const context = await browser.newContext({ viewport: { width: 1180, height: 820 }, deviceScaleFactor: 2,
-                                             isMobile: true, hasTouch: true, locale: 'sv-SE' });
-  const page = await context.newPage();
-  await page.goto(server.url);
-  await page.waitForFunction(() => window.krusora && krusora.status === 'Running', null, { timeout: deadline });
-  for (const [width, height] of [[1180, 820], [820, 1180], [1400, 1000]]) {
-    await page.setViewportSize({ width, height });
-    const fit = Math.min(1, width / 1126, height / 838);
-    const expected = { x: (width - 1126 * fit) / 2, y: (height - 838 * fit) / 2, width: 1126 * fit, height: 838 * fit };
-    await until(`the window in the middle of ${width} × ${height}`, async () => {
-      const shown = await windowOnPage(page);
-      return shown !== null && Object.keys(expected).every((k) => Math.abs(shown[k] - expected[k]) <= 1) ||
-        JSON.stringify({ shown, expected });
-    });
-  }
   await context.close();
 });
 

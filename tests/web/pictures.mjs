@@ -42,6 +42,11 @@ export function differing(a, b) {
   return count;
 }
 
+// A PNG's pixels: { data (RGBA), width, height }.
+export function decoded(png) {
+  return PNG.sync.read(png);
+}
+
 // The colour [r, g, b] of one pixel of a PNG.
 export function rgbAt(png, x, y) {
   const { data, width } = PNG.sync.read(png);

@@ -39,9 +39,10 @@ public:
     void Arrive();
 
     static void ApplyRestoredFrame(QWidget& window, QSize client);
+    // The restored window in the middle of the screen's free area (of the page in a browser).
+    void Centre();
 
 private:
-    void Centre();
 
     QWidget& window_;
     std::function<void()> arrived_;

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace krusora {
 
@@ -43,7 +44,8 @@ void PanelMirror::Place(const Control& c) const
     if (!w)
         return;
     const bool rtl = panel_.layoutDirection() == Qt::RightToLeft;
-    const int x = rtl ? panel_.width() - c.left - w->width() : c.left;
+    const int left = static_cast<int>(std::lround(c.left * scale_));
+    const int x = rtl ? panel_.width() - left - w->width() : left;
     if (w->x() != x)
         w->move(x, w->y());
     if (c.number) {

@@ -27,6 +27,8 @@ public:
 
     // Places the controls for the panel's present layout direction.
     void Apply();
+    // The panel drawn `scale` times the design's size (for a finger): the design's lefts scale too.
+    void SetScale(double scale) { scale_ = scale; }
 
     // The alignment a number field has for a layout direction, given its design alignment.
     static Qt::Alignment NumberAlignment(Qt::LayoutDirection direction, Qt::Alignment design);
@@ -45,6 +47,7 @@ private:
 
     QWidget& panel_;
     std::vector<Control> controls_;
+    double scale_ = 1;
 };
 
 } // namespace krusora

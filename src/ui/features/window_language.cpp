@@ -26,10 +26,16 @@ void TmainFrm::SetLanguage(const std::string& code)
 void TmainFrm::Retranslate()
 {
     wordsOf_ = languages::Current();
+    // The captions are fitted at the design's size, then drawn larger again for a hand.
+    const double zoom = zoom_->Factor();
+    ZoomPanel(1);
     retranslateUi(this);
     for (QLabel* l : Labels())
         l->adjustSize();
     FitBoxesToCaptions();
+    ZoomPanel(zoom);
+    if (hand_)
+        RetitlePanelButton();
     TC->Retranslate();
     ShowStartCaption();
     NameControls();

@@ -14,6 +14,10 @@ namespace krusora::page {
 // Whether the program runs in a web page.
 bool InBrowser();
 
+// Whether the page's primary pointer is a finger (a phone's, a tablet's): CSS's
+// "(pointer: coarse)". False on the desktop, whose window has a mouse in mind.
+bool CoarsePointer();
+
 // The browser's own full screen for the page. Browsers grant it only while a key or a click
 // is being handled, so it is asked for at once, not later; false where it cannot be.
 bool EnterFullScreen();

@@ -12,6 +12,8 @@ namespace krusora::page {
 
 bool InBrowser() { return false; }
 
+bool CoarsePointer() { return false; }
+
 bool EnterFullScreen() { return false; }
 
 void LeaveFullScreen() {}

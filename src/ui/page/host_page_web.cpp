@@ -29,6 +29,10 @@ EM_JS(int, krusora_enter_full_screen, (), {
     return 1;
 });
 
+EM_JS(int, krusora_coarse_pointer, (), {
+    return window.matchMedia && window.matchMedia('(pointer: coarse)').matches ? 1 : 0;
+});
+
 EM_JS(void, krusora_leave_full_screen, (), {
     const shown = document.fullscreenElement || document.webkitFullscreenElement;
     const exit = document.exitFullscreen || document.webkitExitFullscreen;
@@ -81,6 +85,8 @@ EM_BOOL FullScreenChanged(int, const EmscriptenFullscreenChangeEvent* change, vo
 namespace krusora::page {
 
 bool InBrowser() { return true; }
+
+bool CoarsePointer() { return krusora_coarse_pointer() != 0; }
 
 bool EnterFullScreen() { return krusora_enter_full_screen() != 0; }
 

@@ -16,7 +16,10 @@
 #include "wave/numtext.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -100,6 +103,7 @@ TmainFrm::TmainFrm(QWidget* parent)
     mirror_->Apply();
     StackPictures();
     MakeSidePanel();
+    MakeHandLayout();
 
     WaveUpdater = new TTimer(10, false, this);
     PanelHider = new TTimer(5000, true, this);
@@ -127,7 +131,13 @@ TmainFrm::TmainFrm(QWidget* parent)
     // "Återställ" does.
     page::OnFullScreenLeft(restore);
     keys_ = std::make_unique<WindowKeys>(*this, WindowKeys::Actions{
-        .restore = restore,
+        // Escape: for a hand it takes the panel away, as a drawer closes.
+        .restore = [this, restore] {
+            if (hand_ && !fullScreen_ && PanelShown())
+                Guarded([this] { HidePanel(); });
+            else
+                restore();
+        },
         .toggleFullscreen = Guard(&TmainFrm::ToggleFullscreen),
         .toggleSimulation = Guard(&TmainFrm::ToggleSimPause),
         .showPanel = Guard(&TmainFrm::ShowPanel),
@@ -161,6 +171,7 @@ TmainFrm::TmainFrm(QWidget* parent)
     FitToScreen();   // before the first picture is painted
 
     Guarded([this] { FormCreate(); });
+    Guarded([this] { FitToPage(); });
 }
 
 TmainFrm::~TmainFrm() = default;
@@ -177,7 +188,11 @@ void TmainFrm::FormCreate()
 
 void TmainFrm::AppendAboutEntry() { windowMenu_.AppendAboutEntry(); }
 
-void TmainFrm::About() { ShowMessage(AboutPhrases()); }
+void TmainFrm::About()
+{
+    ShowMessage(AboutPhrases());
+    aboutShown_ = true;
+}
 
 void TmainFrm::ShowKeys()
 {
@@ -189,6 +204,7 @@ void TmainFrm::ShowKeys()
 void TmainFrm::ShowMessage(const Phrases& lines)
 {
     showsWaves_ = false;
+    aboutShown_ = false;
     message_ = lines;
     const MessageLines shown = Texts(lines, languages::Tr);
     PaintMessage(*pictures_, shown);
@@ -360,6 +376,7 @@ void TmainFrm::UpdateKeys() { keys_->Update(!TC->isVisibleTo(this), fullScreen_)
 void TmainFrm::GoFullscreen()
 {
     btnRestore->show();
+    btnPanel_->hide();
     if (Running())
         ToggleSimPause();
     PanelHider->SetEnabled(false);
@@ -422,9 +439,10 @@ void TmainFrm::DoRestore()
     if (Running())
         ToggleSimPause();
     btnRestore->hide();
-    sidePanel_->show();
+    sidePanel_->setVisible(!hand_);   // for a hand the panel comes at a tap
+    btnPanel_->setVisible(hand_);
     fullScreen_ = false;
-    frames_.Restore(fit_.client);
+    frames_.Restore(hand_ ? QGuiApplication::primaryScreen()->geometry().size() : fit_.client);
     PlaceControls();
     ReplacePictures();
     BindPictureEvents(true);
@@ -445,7 +463,9 @@ std::int32_t TmainFrm::MinuteSecondStamp() const
 
 void TmainFrm::PanelHiderTimer()
 {
-    if (!TC->isVisibleTo(this) || !cbAutoHide->isChecked())
+    // For a hand the panel lies over the pictures until the user takes it away: a finger
+    // reading it moves no mouse.
+    if ((hand_ && !fullScreen_) || !TC->isVisibleTo(this) || !cbAutoHide->isChecked())
         return;
     HidePanel();
     HideStamp = MinuteSecondStamp();
@@ -455,13 +475,23 @@ void TmainFrm::TCMouseMove()
 {
     PanelHider->SetEnabled(false);
     PanelHider->SetEnabled(true);
-    if (TC->isVisibleTo(this) || MinuteSecondStamp() == HideStamp)
+    // For a hand the panel comes only at a tap on its button: a finger on the pictures moves
+    // the mouse too.
+    if (hand_ || TC->isVisibleTo(this) || MinuteSecondStamp() == HideStamp)
         return;
     ShowPanel();
 }
 
 void TmainFrm::HidePanel()
 {
+    if (hand_ && !fullScreen_) {   // the panel lay over the pictures
+        panel_->RememberFocus();
+        setFocus();
+        sidePanel_->hide();
+        RetitlePanelButton();
+        UpdateKeys();
+        return;
+    }
     panel_->Hide(frames_.PlacesWindows());
     PlaceControls();
     UpdateKeys();
@@ -471,6 +501,12 @@ void TmainFrm::ShowPanel()
 {
     if (fullScreen_ || TC->isVisibleTo(this))
         return;
+    if (hand_) {   // over the pictures; a field takes the keyboard (and brings the on-screen one) at a tap
+        sidePanel_->show();
+        RetitlePanelButton();
+        UpdateKeys();
+        return;
+    }
     panel_->Show(frames_.PlacesWindows());
     PlaceControls();
     panel_->ReturnFocus();

@@ -12,6 +12,7 @@
 #include "link/setup_target.h"
 #include "ui/features/full_screen.h"
 #include "ui/features/panel_hider.h"
+#include "ui/features/panel_zoom.h"
 #include "ui/features/screen_fit.h"
 #include "ui/features/screen_reader.h"
 #include "ui/features/window_keys.h"
@@ -35,6 +36,7 @@ class QAbstractButton;
 class QLabel;
 class QActionGroup;
 class QMenu;
+class QPushButton;
 class QScrollArea;
 
 namespace krusora {
@@ -158,6 +160,11 @@ public:
     const RestoredFit& Fit() const { return fit_; }
     QScrollArea* SidePanel() const { return sidePanel_; }
     void SetPlacesWindows(bool places) { frames_.SetPlacesWindows(places); }
+    // The layout for a hand (a touch screen's, or a page too small for the design's window):
+    // the page decides in a browser; tests set it.
+    void SetHandLayout(bool hand);
+    bool HandLayout() const { return hand_; }
+    QPushButton* PanelButton() const { return btnPanel_; }
     // The time of day that stamps a hide of the side panel; tests set a clock of their own.
     void SetTimeOfDay(std::function<QTime()> clock) { timeOfDay_ = std::move(clock); }
     Picture& PictureOf(int index);   // 1, 2, 3
@@ -214,6 +221,12 @@ private:
     void StepClock(int direction);
     void RemakeFullscreenPictures();
     void MakeSidePanel();
+    void MakeHandLayout();
+    void FitToPage();
+    void LayOutRestored(bool entering);
+    void ZoomPanel(double factor);
+    void RetitlePanelButton();
+    void ToggleHandPanel();
     void FitBoxesToCaptions();
     void FitToScreen();
     void RemakeRestoredPictures();
@@ -249,6 +262,10 @@ private:
     std::unique_ptr<PanelHiding> panel_;   // made with the panel
     QScrollArea* sidePanel_ = nullptr;     // TC, scrolled where the window is shorter
     PanelMirror* mirror_ = nullptr;        // TC's controls placed for the layout direction (TC owns it)
+    std::unique_ptr<PanelZoom> zoom_;      // TC drawn larger for a finger
+    QPushButton* btnPanel_ = nullptr;      // "Visa panelen" / "Dölj panelen", for a hand
+    bool hand_ = false;                    // the layout for a hand
+    bool aboutShown_ = false;              // the start screen, About, is what the pictures show
     RestoredFit fit_{kDesignClient, false};
     QMargins restoredFrame_;               // the restored window's frame, as last seen
     ScreenWatch screenWatch_;

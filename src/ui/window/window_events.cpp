@@ -32,6 +32,15 @@ bool TmainFrm::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
         Guarded([this] { TCMouseMove(); });
         return false;
+    case QEvent::MouseButtonPress:
+        // For a hand, a tap on the pictures beside the panel takes the panel away, as a
+        // phone's drawer goes.
+        if (hand_ && !fullScreen_ && PanelShown() && !TC->isAncestorOf(qobject_cast<QWidget*>(watched)) &&
+            watched != TC) {
+            Guarded([this] { HidePanel(); });
+            return true;
+        }
+        return false;
     case QEvent::ContextMenu:
         // The menu of the pictures on them and the bars; the fields keep their own menus.
         if (const auto shown = PicturesAndBars(); std::find(shown.begin(), shown.end(), watched) != shown.end()) {

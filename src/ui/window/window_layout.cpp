@@ -64,17 +64,20 @@ void TmainFrm::MakeSidePanel()
     sidePanel_->setGeometry(0, 0, TC->width(), TC->height());
     sidePanel_->lower();   // first among the window's children, where TC was
     connect(qApp, &QApplication::focusChanged, sidePanel_, [this](QWidget*, QWidget* now) {
-        if (now && TC->isAncestorOf(now) && fit_.scrolls)
-            sidePanel_->ensureWidgetVisible(now, 0, 8);
+        // The whole control, not only a field's cursor (what ensureWidgetVisible keeps in view).
+        if (now && TC->isAncestorOf(now) && sidePanel_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) {
+            const QPoint centre = now->mapTo(TC, now->rect().center());
+            sidePanel_->ensureVisible(centre.x(), centre.y(), now->width() / 2, now->height() / 2 + 8);
+        }
     });
     panel_ = std::make_unique<PanelHiding>(*this, *sidePanel_);
 }
 
 void TmainFrm::FitToScreen()
 {
-    // Full screen is the screen's own size, and the restore fits anew; in a browser the page
-    // fits the whole window to itself.
-    if (fullScreen_ || page::InBrowser())
+    // Full screen is the screen's own size, and the restore fits anew; in a browser the window
+    // is the design's or the page's (hand_layout.cpp).
+    if (fullScreen_ || hand_ || page::InBrowser())
         return;
     QScreen* screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
     if (!screen)
@@ -118,11 +121,19 @@ void TmainFrm::PlaceControls()
     // the right of the pictures, "Återställ" in the top-left corner.
     const auto place = [this](QWidget* w, const QRect& r) { w->setGeometry(QStyle::visualRect(layoutDirection(), rect(), r)); };
     place(sidePanel_, QRect(0, 0, sidePanel_->width(), height()));
-    if (fullScreen_ && !placesWindows)   // the window is the output: the bevel overhangs it
+    // For a hand the pictures fill the page as full screen draws them, the panel over them.
+    const bool overlay = hand_ && !fullScreen_;
+    if ((fullScreen_ && !placesWindows) || overlay)   // the window is the page: the bevel overhangs it
         place(Panel1, QRect(-1, -1, width() + 2, height() + 2));
     else
         place(Panel1, QRect(left, 0, width() - left, height()));
     place(btnRestore, QRect(QPoint(width() - 11 - btnRestore->width(), 8), btnRestore->size()));
+    if (btnPanel_)
+        place(btnPanel_, QRect(QPoint(width() - 11 - btnPanel_->width(), 8), btnPanel_->size()));
+    if (overlay) {
+        sidePanel_->raise();
+        btnPanel_->raise();
+    }
 }
 
 void TmainFrm::BindPictureEvents(bool mouseMoves)
