@@ -578,6 +578,44 @@ test('a 4K screen shows the window at the design\'s size, in the middle', { time
   await context.close();
 });
 
+// A screen reader's boxes on a phone: where the panel is drawn larger over the pictures, and
+// scrolled, each control's box lies over the control as drawn, so that touch exploration reads
+// what is under the finger.
+test('a phone with a screen reader: the controls\' boxes over the controls as drawn', { timeout: 300_000 }, async () => {
+  const page = await openOn({ width: 390, height: 844, scale: 3, userAgent: chromeOnAndroid('Pixel 8') });
+  await page.evaluate(() => {
+    for (const host of document.querySelectorAll('*'))
+      for (const button of host.shadowRoot ? host.shadowRoot.querySelectorAll('button') : [])
+        if (button.textContent === 'Slå på stöd för skärmläsare')
+          button.click();
+  });
+  await page.touchscreen.tap(390 - 25, 20);
+  await until('the panel over the pictures', async () => lightColumn(page, 5));
+  // The box of the element named `name` (its label, or a button's text), and the control's
+  // rectangle as drawn: within 2 pixels.
+  const over = async (name, control, scrolled = 0) => {
+    const drawn = { x: control.x * zoom, y: control.y * zoom - scrolled, width: control.width * zoom, height: control.height * zoom };
+    await until(`${name}'s box over it`, async () => {
+      const box = await page.evaluate((named) => {
+        for (const host of document.querySelectorAll('*'))
+          for (const element of host.shadowRoot ? host.shadowRoot.querySelectorAll('input, button') : [])
+            if ((element.getAttribute('aria-label') ?? element.textContent).replace('&', '') === named) {
+              const r = element.getBoundingClientRect();
+              return { x: r.x, y: r.y, width: r.width, height: r.height };
+            }
+        return null;
+      }, name);
+      return box !== null && ['x', 'y', 'width', 'height'].every((k) => Math.abs(box[k] - drawn[k]) <= 2) ||
+        JSON.stringify({ box, drawn });
+    });
+  };
+  await over('Amplitud, våg 1', amplitude);
+  // Dragged to its bottom, the panel's boxes move with it.
+  await scrollPanel(page, page.cdp, true);
+  await over('Avbryt simulering', startButton, panelHeight * zoom - 844);
+  await page.context().close();
+});
+
 // What a screen reader finds once its support is on (the button Qt puts first on the page for
 // it): every control by the name the desktop program gives it, the fields with their texts,
 // and an error screen's text said at once.
@@ -612,6 +650,13 @@ test('a screen reader finds every control by its name and hears the error screen
     return missing.length === 0 || `missing ${JSON.stringify(missing)} among ${JSON.stringify(shown)}`;
   });
   const named = await tree();
+  // The labels are text, not fields: the fields alone are named text boxes (Qt's own input for
+  // the keyboard, nameless, is the only other).
+  assert.equal(named.filter((node) => node.role === 'textbox' && node.name).length, Object.keys(fields).length,
+               JSON.stringify(named.filter((node) => node.role === 'textbox')));
+  assert.ok(!named.some((node) => node.role === 'textbox' && /:$/.test(node.value)), 'no caption read as a field');
+  assert.ok(named.some((node) => node.role === 'StaticText' && node.name.replace('&', '') === 'Amplitud:'),
+            'the label "Amplitud:" as text');
   for (const [role, name] of [['checkbox', 'Rita denna våg, våg 1'], ['checkbox', 'Visa superponerad våg'],
                               ['checkbox', 'Dölj panelen automatiskt'], ['button', 'Starta simulering'],
                               ['button', 'Helskärm'], ['tab', 'Våg 1'], ['tab', 'Våg 2']])

@@ -119,6 +119,7 @@ void TmainFrm::LayOutRestored(bool entering)
     }
     RemakeRestoredPictures();
     UpdateKeys();
+    ScreenReader::Moved(*this);
     // The start screen's text is written for the design's picture: on a page for a hand the
     // waves run at once, as full screen starts them.
     if (entering && aboutShown_ && !Running())

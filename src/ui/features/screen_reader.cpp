@@ -69,4 +69,10 @@ QString ScreenReader::Describe(const MessageLines& lines)
     return text;
 }
 
+void ScreenReader::Moved(QWidget& widget)
+{
+    QAccessibleEvent moved(&widget, QAccessible::LocationChanged);
+    QAccessible::updateAccessibility(&moved);
+}
+
 } // namespace krusora

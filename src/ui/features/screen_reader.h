@@ -10,6 +10,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace Ui {
 class mainFrm;
 }
@@ -29,6 +31,9 @@ public:
     QString Describe(const MessageLines& lines);
     // Whether a message is described.
     bool Describing() const { return described_; }
+    // `widget` and all within it moved or changed size while shown (a scrolled panel, a new
+    // layout): a screen reader that places its boxes over the controls (a browser's) moves them.
+    static void Moved(QWidget& widget);
 
 private:
     const Ui::mainFrm& ui_;

@@ -70,6 +70,7 @@ void TmainFrm::MakeSidePanel()
             sidePanel_->ensureVisible(centre.x(), centre.y(), now->width() / 2, now->height() / 2 + 8);
         }
     });
+    connect(sidePanel_->verticalScrollBar(), &QScrollBar::valueChanged, TC, [this] { ScreenReader::Moved(*TC); });
     panel_ = std::make_unique<PanelHiding>(*this, *sidePanel_);
 }
 
