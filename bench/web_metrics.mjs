@@ -67,7 +67,7 @@ async function open(viewport, within = browser) {
   const page = await context.newPage();
   const loaded = new Set();
   page.on('requestfinished', (request) => loaded.add(new URL(request.url()).pathname));
-  await page.goto(server.url);
+  await page.goto(server.url + '#sprak=sv');   // the keys below are the Swedish captions' letters
   page.loaded = loaded;
   return page;
 }
