@@ -43,7 +43,6 @@ public:
     void Centre();
 
 private:
-
     QWidget& window_;
     std::function<void()> arrived_;
     bool placesWindows_ = true;

@@ -6,13 +6,11 @@
 // resized, the on-screen keyboard shown).
 #include "hand_layout.h"
 
-#include "ui/window/mainWin.h"
-#include "panel_hider.h"
 #include "panel_zoom.h"
 #include "right_to_left.h"
 #include "ui/controls/tabcontrol.h"
-#include "ui/controls/timer.h"
 #include "ui/page/host_page.h"
+#include "ui/window/mainWin.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -452,7 +452,10 @@ void TmainFrm::DoRestore()
     // The restored window always has its About entry, also when the start below fails.
     AppendAboutEntry();
     ToggleSimPause();
-    FitToScreen();   // the screen may have changed while the window filled it
+    // The screen, or the page, may have changed while the window filled it.
+    if (hand_)
+        LayOutRestored(false);
+    FitToScreen();
 }
 
 std::int32_t TmainFrm::MinuteSecondStamp() const

@@ -184,6 +184,25 @@ TEST_F(HandWindowTest, OnAPhoneThePicturesFillThePageRunningAndThePanelComesAtAT
     EXPECT_FALSE(w->PanelShown());
 }
 
+TEST_F(HandWindowTest, LeavingFullScreenLaysTheWindowOutForAHandWhereThePageAsksForIt)
+{
+    Resize(QSize(390, 844));
+    Open();
+    w->GoFullscreen();
+    ASSERT_TRUE(w->FullScreen());
+    w->SetHandLayout(true);   // the page turned small while full (a window of the browser's)
+    EXPECT_FALSE(w->PanelButton()->isVisible());
+    w->DoRestore();
+    EXPECT_EQ(w->size(), QSize(390, 844));
+    EXPECT_FALSE(w->PanelShown());
+    EXPECT_TRUE(w->PanelButton()->isVisible());
+    EXPECT_EQ(w->PictureOf(1).Width(), 390);
+    EXPECT_TRUE(w->Running());
+    TapPanelButton();
+    EXPECT_TRUE(w->PanelShown());
+    EXPECT_GE(ui().cbAutoHide->height(), 24);
+}
+
 TEST_F(HandWindowTest, TurningThePageKeepsWhatWasTypedTheTabAndTheRun)
 {
     Resize(QSize(390, 844));
