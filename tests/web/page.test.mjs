@@ -322,6 +322,9 @@ for (const { languages, hash = '', code, dir, closed, again } of [
     assert.doesNotMatch(said.description, /vandrande/);
     assert.ok(said.labels.length > 0 && !said.labels.includes('Slå på stöd för skärmläsare'),
               `the screen reader's button in ${code}: ${JSON.stringify(said.labels)}`);
+    // The program's side panel on the right of the pictures right to left, else on the left.
+    assert.equal(await lightColumn(page, windowAt.x + 1126 - 20), dir === 'rtl', 'the panel on the right');
+    assert.equal(await lightColumn(page, windowAt.x + 20), dir === 'ltr', 'the panel on the left');
     await page.keyboard.press('Shift+F10');   // "Stäng", the last item of the pictures' menu
     await page.keyboard.press('ArrowUp');
     await page.keyboard.press('Enter');

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPointer>
 #include <QTranslator>
@@ -112,8 +113,14 @@ bool Use(const QString& code)
         delete program;
     }
     s.code = code;
+    // Set, not left to Qt's own texts (their "QT_LAYOUT_DIRECTION"): a browser's program has
+    // only the catalogue of Qt's texts built in, not the files it names, and would stay left to
+    // right.
+    QGuiApplication::setLayoutDirection(RightToLeft(code) ? Qt::RightToLeft : Qt::LeftToRight);
     return true;
 }
+
+bool RightToLeft(const QString& code) { return code == QLatin1String("ar") || code == QLatin1String("fa"); }
 
 QString Current() { return State().code; }
 

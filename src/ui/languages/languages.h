@@ -35,9 +35,12 @@ QString Choose(const QStringList& preferred);
 // user_languages_posix.cpp, _windows.cpp, _web.cpp).
 QStringList UserLanguages();
 
-// Shows the program's words and Qt's in `code` from now on; false, with nothing changed, for a
-// code the program does not have.
+// Shows the program's words and Qt's in `code` from now on, the layout in its direction;
+// false, with nothing changed, for a code the program does not have.
 bool Use(const QString& code);
+
+// Whether `code` is written right to left (Arabic, Persian).
+bool RightToLeft(const QString& code);
 
 // The language shown.
 QString Current();

@@ -247,6 +247,11 @@ TEST_F(HandWindowTest, AnotherLanguageAndRightToLeftKeepThePanelWholeAndTheDesig
             }
         }
         EXPECT_GE(ui().cbAutoHide->height(), 24) << code;
+        // The panel on its side of the page (the right, right to left), its button in the other
+        // top corner.
+        const bool rtl = std::string(code) == "ar";
+        EXPECT_EQ(w->SidePanel()->x() > 0, rtl) << code;
+        EXPECT_EQ(w->PanelButton()->x() < w->width() / 2, rtl) << code;
     }
     Resize(QSize(1920, 1080));
     w->SetHandLayout(false);
