@@ -522,6 +522,16 @@ for (const device of devices) {
     await picturesMove(page, Math.round(193 * zoom) + 20);
     await tap(device.width - 5, device.height / 2);   // the pictures beside the panel
     await until('the panel gone', async () => !(await lightColumn(page, 5)));
+    // The browser's Back (a phone's back gesture) closes the panel as a drawer, not the page;
+    // closed by a tap, the panel leaves no entry of the history behind.
+    assert.equal(await page.evaluate(() => history.state), null, 'no entry of the panel left');
+    await tap(device.width - 25, 20);
+    await until('the panel over the pictures again', async () => lightColumn(page, 5));
+    const address = page.url();
+    await page.evaluate(() => history.back());
+    await until('the panel gone at Back', async () => !(await lightColumn(page, 5)));
+    assert.equal(page.url(), address);
+    assert.equal(await page.evaluate(() => krusora.status), 'Running');
     if (device.touch !== false) {
       const at = { x: device.width / 2, y: device.height / 2 };
       await page.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });

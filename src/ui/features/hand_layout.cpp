@@ -106,6 +106,7 @@ void TmainFrm::LayOutRestored(bool entering)
         move(page.topLeft());
     } else {
         ZoomPanel(1);
+        page::PanelOverPage(false);   // the panel beside the pictures again: no drawer to go back from
         QScroller::ungrabGesture(sidePanel_->viewport());
         btnPanel_->hide();
         sidePanel_->setVerticalScrollBarPolicy(fit_.scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

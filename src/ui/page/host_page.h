@@ -27,6 +27,13 @@ void LeaveFullScreen();
 // its menu.
 void OnFullScreenLeft(std::function<void()> left);
 
+// The side panel over the pictures, for a hand, is an entry of the browser's history: its Back
+// (a phone's back gesture) takes the panel away, as it closes a drawer, and not the page.
+// `over` says whether the panel lies over the pictures now; `back` runs when the browser goes
+// back from it.
+void PanelOverPage(bool over);
+void OnBack(std::function<void()> back);
+
 // The link the program was opened with: the page's address in a browser, the command line's
 // arguments (joined by "&") on the desktop.
 std::string OpenedLink();

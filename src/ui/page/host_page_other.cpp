@@ -20,6 +20,10 @@ void LeaveFullScreen() {}
 
 void OnFullScreenLeft(std::function<void()>) {}
 
+void PanelOverPage(bool) {}
+
+void OnBack(std::function<void()>) {}
+
 void Announce(const std::string&) {}
 
 void EndWith(QWidget&) {}

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 #include <emscripten/val.h>
@@ -42,6 +43,34 @@ EM_JS(void, krusora_leave_full_screen, (), {
             left.catch(function() {});
     }
 });
+
+// The panel's entry is the page's own address again: nothing loads, and the lesson link's "#"
+// part stays (its change would start the program anew).
+EM_JS(void, krusora_panel_over_page, (int over), {
+    const ours = history.state && history.state.krusoraPanel;
+    if (over && !ours)
+        history.pushState({ krusoraPanel: true }, "");
+    else if (!over && ours)
+        history.back();
+});
+
+EM_JS(void, krusora_watch_back, (), {
+    window.addEventListener('popstate', function() { Module.krusoraBack(); });
+});
+
+std::function<void()>& BackHandler()
+{
+    static std::function<void()> back;
+    return back;
+}
+
+void Back()
+{
+    if (BackHandler())
+        BackHandler()();
+}
+
+EMSCRIPTEN_BINDINGS(krusora_page) { emscripten::function("krusoraBack", &Back); }
 
 // The page (krusora-page.js) listens for it: a Qt program that ends keeps its canvas blank.
 EM_JS(void, krusora_closed, (), { window.dispatchEvent(new Event('krusora-closed')); });
@@ -110,6 +139,14 @@ std::string LinkAddress()
 {
     const std::string href = emscripten::val::global("location")["href"].as<std::string>();
     return href.substr(0, href.find('#'));
+}
+
+void PanelOverPage(bool over) { krusora_panel_over_page(over ? 1 : 0); }
+
+void OnBack(std::function<void()> back)
+{
+    BackHandler() = std::move(back);
+    krusora_watch_back();
 }
 
 void OnFullScreenLeft(std::function<void()> left)

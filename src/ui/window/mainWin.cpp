@@ -130,6 +130,11 @@ TmainFrm::TmainFrm(QWidget* parent)
     // The browser's own Escape (or gesture) that leaves its full screen restores the window as
     // "Återställ" does.
     page::OnFullScreenLeft(restore);
+    // The browser's Back (a phone's back gesture) closes the panel lying over the pictures.
+    page::OnBack([this] {
+        if (hand_ && !fullScreen_ && PanelShown())
+            Guarded([this] { HidePanel(); });
+    });
     keys_ = std::make_unique<WindowKeys>(*this, WindowKeys::Actions{
         // Escape: for a hand it takes the panel away, as a drawer closes.
         .restore = [this, restore] {
@@ -375,6 +380,8 @@ void TmainFrm::UpdateKeys() { keys_->Update(!TC->isVisibleTo(this), fullScreen_)
 
 void TmainFrm::GoFullscreen()
 {
+    if (hand_ && PanelShown())   // the drawer closes first, its entry of the history with it
+        HidePanel();
     btnRestore->show();
     btnPanel_->hide();
     if (Running())
@@ -491,6 +498,7 @@ void TmainFrm::HidePanel()
         panel_->RememberFocus();
         setFocus();
         sidePanel_->hide();
+        page::PanelOverPage(false);
         RetitlePanelButton();
         UpdateKeys();
         return;
@@ -506,6 +514,7 @@ void TmainFrm::ShowPanel()
         return;
     if (hand_) {   // over the pictures; a field takes the keyboard (and brings the on-screen one) at a tap
         sidePanel_->show();
+        page::PanelOverPage(true);
         RetitlePanelButton();
         UpdateKeys();
         return;
