@@ -7,8 +7,7 @@
 // back exactly.
 
 #include "languages/language_guard.h"
-#include "support/offscreen_screen.h"
-#include "support/separators.h"
+#include "support/resized_screen_window.h"
 #include "ui/controls/tabcontrol.h"
 #include "ui/features/hand_layout.h"
 #include "ui/window/mainWin.h"
@@ -79,30 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Widths, HandZoomTest, ::testing::Values(
     ZoomCase{"NarrowerThanTheDesignsPanel", 200, 1.0}),
     [](const auto& param) { return std::string(param.param.name); });
 
-struct HandWindowTest : ::testing::Test {
-    static constexpr QSize kSuiteScreen{2560, 1800};
-    test::SeparatorGuard guard;
+struct HandWindowTest : test::ResizedScreenWindow {
     test::LanguageGuard language;
-    std::unique_ptr<TmainFrm> w;
-
-    ~HandWindowTest() override
-    {
-        w.reset();
-        Resize(kSuiteScreen);
-    }
-    static void Resize(QSize size)
-    {
-        ASSERT_TRUE(test::SetOffscreenScreen(size));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::primaryScreen()->size() == size; }, 5000));
-    }
-    void Open()
-    {
-        w = std::make_unique<TmainFrm>();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    }
-    const Ui::mainFrm& ui() const { return w->Controls(); }
     // The controls a finger taps, each with its rectangle in the window.
     std::vector<std::pair<QString, QRect>> Targets() const
     {

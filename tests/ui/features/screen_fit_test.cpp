@@ -5,8 +5,7 @@
 // changes while it runs (the offscreen platform's screen, resized as a projector does).
 
 #include "draw/picture.h"
-#include "support/offscreen_screen.h"
-#include "support/separators.h"
+#include "support/resized_screen_window.h"
 #include "ui/controls/timer.h"
 #include "ui/features/screen_fit.h"
 #include "ui/window/mainWin.h"
@@ -82,29 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, PlaceWithinTest, ::testing::Values(
     [](const auto& row) { return std::string(row.param.name); });
 
 // The real window. The screen goes back to the suite's own after each test.
-struct SmallScreenTest : ::testing::Test {
-    static constexpr QSize kSuiteScreen{2560, 1800};
-    test::SeparatorGuard guard;
-    std::unique_ptr<TmainFrm> w;
-
-    ~SmallScreenTest() override
-    {
-        w.reset();
-        Resize(kSuiteScreen);
-    }
-    static void Resize(QSize size)
-    {
-        ASSERT_TRUE(test::SetOffscreenScreen(size));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::primaryScreen()->size() == size; }, 5000));
-    }
-    void Open()
-    {
-        w = std::make_unique<TmainFrm>();
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    }
-    const Ui::mainFrm& ui() const { return w->Controls(); }
+struct SmallScreenTest : test::ResizedScreenWindow {
     // The window with its frame within the screen, and the pictures as high and as wide as the
     // window leaves them, each drawn at its size.
     void ExpectFitted(QSize screen)
