@@ -162,11 +162,8 @@ void TmainFrm::SetLineWidth(int width)
     drawer_.SetLineWidth(width);
     for (QAction* a : lineWidths_->actions())
         a->setChecked(a->data().toInt() == width);
-    if (!Running() && showsWaves_) {   // stopped: the pictures again, at the clock shown
-        ToggleSimPause();
-        DrawFrame(0);
-        ToggleSimPause();
-    }
+    if (!Running() && showsWaves_)
+        RedrawStoppedWaves();
 }
 
 // The place of the clicked column and the height of that picture's wave there, at the clock

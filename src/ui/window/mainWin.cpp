@@ -335,6 +335,15 @@ void TmainFrm::PERFChange()
 
 void TmainFrm::DrawWaves() { DrawFrame(ClockStep); }
 
+// Stopped waves drawn again at the clock shown (new pictures, a new line width): a start, a
+// frame that does not step the clock, and a stop, as every drawing goes through a start.
+void TmainFrm::RedrawStoppedWaves()
+{
+    ToggleSimPause();
+    DrawFrame(0);
+    ToggleSimPause();
+}
+
 void TmainFrm::DrawFrame(std::int32_t clockStep)
 {
     try {
@@ -431,9 +440,7 @@ void TmainFrm::RemakeRestoredPictures()
     if (running) {
         ToggleSimPause();
     } else if (showsWaves_) {
-        ToggleSimPause();
-        DrawFrame(0);
-        ToggleSimPause();
+        RedrawStoppedWaves();
     } else if (!message_.empty()) {
         PaintMessage(*pictures_, Texts(message_, languages::Tr));
         ShowPictures();

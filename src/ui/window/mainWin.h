@@ -240,6 +240,7 @@ private:
     void PopupPicturesMenu(const QPoint& globalPos);
     void MakeTools();
     void DrawFrame(std::int32_t clockStep);
+    void RedrawStoppedWaves();
     void ShowValueAt(TImage* picture, const QPoint& pos);
     void HideValue();
     void BindPictureTools();
