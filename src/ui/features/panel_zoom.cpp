@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The side panel drawn larger for a finger, and back to the design's size exactly.
 #include "panel_zoom.h"
 
 #include <cmath>

@@ -7,6 +7,8 @@
 #include "ui/controls/clock_edit.h"
 #include "ui/window/mainWin.h"
 
+#include "support/shown_field.h"
+
 #include <QApplication>
 #include <QBackingStore>
 #include <QPainter>
@@ -22,20 +24,8 @@
 namespace krusora {
 namespace {
 
-QImage& Store(QWidget& w) { return *static_cast<QImage*>(w.backingStore()->paintDevice()); }
-
-// The field's pixels in the window's store after a paint of it alone; `scribble` paints its
-// area magenta first, so that a pixel the field leaves unpainted shows.
-QImage Shown(TmainFrm& w, TClockEdit& clock, bool scribble)
-{
-    const qreal ratio = w.devicePixelRatioF();
-    const QRect area(QPointF(QPointF(clock.mapTo(&w, QPoint(0, 0))) * ratio).toPoint(),
-                     (QSizeF(clock.size()) * ratio).toSize());
-    if (scribble)
-        QPainter(&Store(w)).fillRect(area, Qt::magenta);
-    clock.repaint();
-    return Store(w).copy(area);
-}
+using test::Shown;
+using test::Store;
 
 // How the window comes to its direction, and the clock field's alignment then.
 struct Arrangement {

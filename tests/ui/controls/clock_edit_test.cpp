@@ -8,6 +8,8 @@
 #include "ui/controls/clock_edit.h"
 #include "ui/window/mainWin.h"
 
+#include "support/shown_field.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QBackingStore>
@@ -24,21 +26,8 @@
 namespace krusora {
 namespace {
 
-// The window's own backing store: what the display is sent.
-QImage& Store(QWidget& w) { return *static_cast<QImage*>(w.backingStore()->paintDevice()); }
-
-// The field's pixels in the store, after it was painted at once; `scribble` first paints the
-// field's area magenta, so that any pixel the field leaves unpainted shows.
-QImage Shown(TmainFrm& w, TClockEdit& clock, bool scribble)
-{
-    const qreal ratio = w.devicePixelRatioF();
-    const QRect area(QPointF(QPointF(clock.mapTo(&w, QPoint(0, 0))) * ratio).toPoint(),
-                     (QSizeF(clock.size()) * ratio).toSize());
-    if (scribble)
-        QPainter(&Store(w)).fillRect(area, Qt::magenta);
-    clock.repaint();
-    return Store(w).copy(area);
-}
+using test::Shown;
+using test::Store;
 
 struct ClockCase {
     const char* text;
