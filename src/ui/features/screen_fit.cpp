@@ -3,6 +3,8 @@
 // The restored window fitted to its screen, and the watch over that screen.
 #include "screen_fit.h"
 
+#include "ui/platform/window_frame.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -69,9 +71,7 @@ void ScreenWatch::WindowMoved()
         });
         Follow(native->screen());
     }
-    const QRect outer = window_.frameGeometry(), inner = window_.geometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
+    const QMargins frame = WindowFrame(window_);
     if (first || frame != frame_) {   // the window manager's frame has arrived, or changed
         frame_ = frame;
         // Not from within the window system's event: the fit resizes and moves the window.

@@ -6,6 +6,7 @@
 #include "mainWin.h"
 
 #include "ui/page/host_page.h"
+#include "ui/platform/window_frame.h"
 
 #include <QApplication>
 #include <QResizeEvent>
@@ -14,6 +15,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QWindow>
+
+#include <cmath>
 
 namespace krusora {
 
@@ -83,16 +86,18 @@ void TmainFrm::FitToScreen()
     QScreen* screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect outer = frameGeometry(), inner = geometry();
     // Right after a change of frame the window system has not yet drawn the new one: the last
     // frame the restored window had stands in for it.
-    const QMargins now = isVisible() ? QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                                                outer.right() - inner.right(), outer.bottom() - inner.bottom())
-                                     : QMargins();
+    const QMargins now = isVisible() ? WindowFrame(*this) : QMargins();
     if (!now.isNull())
         restoredFrame_ = now;
     const QMargins frame = restoredFrame_;
-    const QRect available = screen->availableGeometry();
+    QRect available = screen->availableGeometry();
+    // At a fractional scale the window's size and its place are each rounded to device pixels,
+    // by up to half a pixel: one pixel of the area stays free for them, or the window's bottom
+    // row could fall just below the screen.
+    if (const qreal ratio = devicePixelRatioF(); ratio != std::floor(ratio))
+        available.adjust(0, 0, -1, -1);
     const int scrollBar = sidePanel_->verticalScrollBar()->sizeHint().width();
     const RestoredFit fit = FitRestored(available, frame, TC->width(), scrollBar);
     if (fit != fit_) {
@@ -106,7 +111,7 @@ void TmainFrm::FitToScreen()
         RemakeRestoredPictures();
     }
     if (isVisible() && PlacesWindows()) {
-        const QRect framed(outer.topLeft(), size().grownBy(frame));
+        const QRect framed(frameGeometry().topLeft(), size().grownBy(frame));
         if (const QRect placed = PlaceWithin(framed, available); placed != framed)
             move(placed.topLeft());
     }

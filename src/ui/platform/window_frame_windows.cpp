@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 Krusoras utvecklare
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Windows: the frame from the window's own rectangle around its client area, in device pixels,
+// then in the program's pixels rounded up, so that a fit never counts a frame short.
+#include "window_frame.h"
+
+#include <windows.h>
+
+#include <QWidget>
+
+#include <cmath>
+
+namespace krusora {
+
+QMargins WindowFrame(const QWidget& window)
+{
+    const auto hwnd = reinterpret_cast<HWND>(window.internalWinId());
+    RECT outer{}, client{};
+    POINT origin{0, 0};
+    if (!hwnd || !GetWindowRect(hwnd, &outer) || !GetClientRect(hwnd, &client) || !ClientToScreen(hwnd, &origin))
+        return {};
+    const qreal ratio = window.devicePixelRatioF();
+    const auto logical = [ratio](LONG device) {
+        return device <= 0 ? 0 : static_cast<int>(std::ceil(static_cast<qreal>(device) / ratio - 1e-9));
+    };
+    return {logical(origin.x - outer.left), logical(origin.y - outer.top), logical(outer.right - (origin.x + client.right)),
+            logical(outer.bottom - (origin.y + client.bottom))};
+}
+
+} // namespace krusora
