@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame the window system draws around a window, in the program's pixels: what the fit
-// to a screen leaves room for. On Windows (window_frame_windows.cpp) it is read from the
-// window's own rectangles, as Qt's frame geometry there can be a pixel or two short at a
-// fractional scale (at 150 % under wine, Qt's frame ended a pixel above its client area);
-// elsewhere (window_frame_other.cpp) it is Qt's frame geometry around its geometry.
+// to a screen leaves room for. Qt knows it from the window system; on Windows' own windows
+// (window_frame_windows.cpp) it is read from the window's own rectangles instead, as Qt's
+// frame there can be a pixel or two short at a fractional scale (at 150 % under wine, Qt's
+// frame ended a pixel above the bottom of its client area). Elsewhere
+// (window_frame_other.cpp) Qt's is taken.
 
 #include <QMargins>
+
+#include <optional>
 
 class QWidget;
 
@@ -16,5 +19,8 @@ namespace krusora {
 // The frame's width at each side, rounded up to whole pixels of the program; empty for a
 // window not yet shown or without a frame.
 QMargins WindowFrame(const QWidget& window);
+
+// The frame as the platform's own window reports it, where the program reads it there.
+std::optional<QMargins> NativeWindowFrame(const QWidget& window);
 
 } // namespace krusora

@@ -1,17 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
-// X11, Wayland and the browser: the frame as Qt knows it from the window system.
+// X11, Wayland and the browser: Qt's frame is the window system's.
 #include "window_frame.h"
-
-#include <QWidget>
 
 namespace krusora {
 
-QMargins WindowFrame(const QWidget& window)
+std::optional<QMargins> NativeWindowFrame(const QWidget&)
 {
-    const QRect outer = window.frameGeometry(), inner = window.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
+    return std::nullopt;
 }
 
 } // namespace krusora
