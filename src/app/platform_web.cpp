@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser: the menus in the panel's Tahoma, the accelerators underlined and working on a Mac
-// or an iPad, and the page's own ways (ui/page): paints paced to its frames (the window
-// lays itself out for the page: ui/features/hand_layout).
+// or an iPad, and the page's own ways (ui/page): paints paced to its frames, taps far apart
+// kept apart (the window lays itself out for the page: ui/features/hand_layout).
 #include "platform.h"
 
 #include "draw/tahoma.h"
 #include "ui/page/apple_keys.h"
 #include "ui/page/paint_pacing.h"
+#include "ui/page/touch_taps.h"
 
 #include <QApplication>
 #include <QFont>
@@ -48,6 +49,7 @@ void PrepareApplication()
     qt_set_sequence_auto_mnemonic(true);
     QApplication::setStyle(new UnderlinedShortcuts);
     page::PacePaintsToFrames();
+    page::KeepTapsApart();
 }
 
 } // namespace krusora

@@ -416,6 +416,7 @@ const zoom = 1.6;
 const onPanel = ({ x, y, width, height }, scrolled = 0) => ({ x: (x + width / 2) * zoom, y: (y + height / 2) * zoom - scrolled });
 const amplitude = { x: 16, y: 48, width: 121, height: 21 };
 const startButton = { x: 16, y: 672, width: 153, height: 25 };
+const clockField = { x: 16, y: 496, width: 121, height: 21 };
 const panelHeight = 838;
 
 // Whether a column of the page, from top to bottom, is mostly the panel's light grey (true)
@@ -440,14 +441,20 @@ async function swipe(cdp, from, to) {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
 
-// The panel scrolled by swipes to its bottom (or top) and come to rest there.
+// The panel scrolled by swipes to its bottom (or top) and come to rest there: its own pixels
+// still, but for the clock field's, which change as the waves run. (The scroll bar stops at the
+// end while the panel still springs back from beyond it, and a tap then only stops the panel.)
 async function scrollPanel(page, cdp, toBottom) {
   const { height } = page.viewportSize();
-  // The scroll bar beside the panel: its handle moves while the panel does (the clock field
-  // changes as the waves run).
   for (let k = 0; k < 3; ++k)
     await swipe(cdp, { x: 150, y: toBottom ? height - 40 : 40 }, { x: 150, y: toBottom ? 40 : height - 40 });
-  await comesToRest(page, 'the panel', { x: Math.round(193 * zoom) + 2, y: 0, width: 10, height });
+  const scrolled = toBottom ? panelHeight * zoom - height : 0;
+  const clockTop = Math.max(0, Math.floor(clockField.y * zoom - scrolled) - 2);
+  const clockBottom = Math.min(height, Math.ceil((clockField.y + clockField.height) * zoom - scrolled) + 2);
+  const above = Math.min(height, clockTop), below = height - Math.max(0, clockBottom);
+  const width = Math.round(193 * zoom);
+  await comesToRest(page, 'the panel', above >= below ? { x: 0, y: 0, width, height: above }
+                                                     : { x: 0, y: height - below, width, height: below });
 }
 
 // Waits until a part of the page shows the same in two polls running.
@@ -541,6 +548,22 @@ for (const device of devices) {
     await page.context().close();
   });
 }
+
+// Two taps far apart, one at once after the other, are two taps, not a double click (which Qt
+// makes of any second press within its interval where no pointer moved between, and which a
+// control takes without the press): "Visa panelen", then the pictures beside the panel, which
+// take it away again. The panel's entry of the history tells it came and went.
+test('a phone: "Visa panelen" and at once a tap on the pictures: the panel comes and goes', { timeout: 300_000 }, async () => {
+  const page = await openOn(devices.find((d) => d.name === 'a phone upright'));
+  await fillsThePage(page);
+  const entries = await page.evaluate(() => history.length);
+  await page.touchscreen.tap(390 - 25, 20);
+  await page.touchscreen.tap(390 - 5, 844 / 2);
+  await until('the panel shown and gone', async () => page.evaluate((before) =>
+    history.length > before && history.state === null || JSON.stringify([history.length, history.state]), entries));
+  assert.equal(await lightColumn(page, 5), false, 'the pictures at the page\'s left edge');
+  await page.context().close();
+});
 
 // A phone, by touch alone: the panel dragged to "Avbryt simulering", a tap on the amplitude
 // brings the on-screen keyboard (Qt's input under the field, which the browser keeps above the
