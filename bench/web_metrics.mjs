@@ -87,6 +87,26 @@ async function clock(page) {
   throw new Error('the clock could not be read');
 }
 
+// The start's and the stop's keys (Alt+E, Alt+U) timed as the page receives them, before the
+// program: the ticks a second are the clock's ticks over that time, as the plain page's are its
+// own count over a stretch of its run (timed here from outside, the keys' way to the page and
+// back would count as time without ticks).
+async function startAndStopSeen(page) {
+  await page.evaluate(() => {
+    window.krusoraKeys = {};
+    addEventListener('keydown', (e) => {
+      if (e.altKey && (e.code === 'KeyE' || e.code === 'KeyU'))
+        window.krusoraKeys[e.code] = performance.now();
+    }, { capture: true });
+  });
+}
+
+// Seconds from the start's key to the stop's, as the page received them.
+async function runSeen(page) {
+  const keys = await page.evaluate(() => window.krusoraKeys);
+  return (keys.KeyU - keys.KeyE) / 1000;
+}
+
 // The panel stays (Alt+M: "Dölj panelen auto&matiskt" off), so that Alt+U reaches its button.
 async function keepPanel(page) {
   await page.keyboard.press('Alt+m');
@@ -94,15 +114,15 @@ async function keepPanel(page) {
 
 async function run(page, label) {
   await keepPanel(page);
+  await startAndStopSeen(page);
   const cpu0 = browserCpu();
   const t0 = Date.now();
   await page.keyboard.press('Alt+e');
   await wait(Number(seconds) * 1000);
   await page.keyboard.press('Alt+u');   // "Avbryt sim&ulering"
-  const elapsed = (Date.now() - t0) / 1000;
-  const cpu = cpuPercent(cpu0, browserCpu(), elapsed);
+  const cpu = cpuPercent(cpu0, browserCpu(), (Date.now() - t0) / 1000);
   const ticks = (await clock(page)) / 0.05;   // the update interval's 50 ms a tick
-  console.log(`${label}: ${(ticks / elapsed).toFixed(1)} ticks/s, browser CPU ${cpu}`);
+  console.log(`${label}: ${(ticks / await runSeen(page)).toFixed(1)} ticks/s, browser CPU ${cpu}`);
 }
 
 // The browser's renderers' processes, by process id.
@@ -148,6 +168,7 @@ async function mainThread(rate, within = browser) {
   const busy = () => metric('TaskDuration');
   const busy0 = await busy();
   const script0 = await metric('ScriptDuration');
+  await startAndStopSeen(page);
   const cpu0 = mainThreadsCpu();
   const t0 = Date.now();
   await page.keyboard.press('Alt+e');
@@ -159,7 +180,8 @@ async function mainThread(rate, within = browser) {
   await wait(Number(seconds) * 1000);
   const frames = await page.evaluate(() => window.krusoraFrames);
   await page.keyboard.press('Alt+u');
-  const elapsed = (Date.now() - t0) / 1000;
+  const wall = (Date.now() - t0) / 1000;
+  const elapsed = await runSeen(page);
   const taken = await busy() - busy0;
   const scripted = await metric('ScriptDuration') - script0;
   let cpu = 0;
@@ -167,7 +189,7 @@ async function mainThread(rate, within = browser) {
     cpu += now - (cpu0.get(pid) ?? now);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
   const ticks = (await clock(page)) / 0.05;
-  const figures = { ticks: ticks / elapsed, frames: frames / elapsed, busy: taken / elapsed, script: scripted / elapsed, cpu: cpu / elapsed };
+  const figures = { ticks: ticks / elapsed, frames: frames / wall, busy: taken / wall, script: scripted / wall, cpu: cpu / wall };
   await page.context().close();
   return figures;
 }

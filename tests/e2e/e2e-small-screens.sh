@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on the screens a school has, each in an Xvfb of its own, with and without a
-# window manager (openbox) and at the scale factors of laptops: the window with its frame lies
-# within the screen, the first control (the tab "Våg 2") takes a click, and the last
+# window manager (openbox, once with a task bar) and at the scale factors of laptops: the window
+# with its frame lies within the screen's work area, the first control (the tab "Våg 2") takes a click, and the last
 # ("Dölj panelen automatiskt") is reached by scrolling the side panel with the wheel and takes
 # a click too.
 # Usage: e2e-small-screens.sh PATH_TO_KRUSORA
@@ -21,6 +21,7 @@ if [[ "${2:-}" != --case ]]; then
   done <<'EOF'
 1024x768 1 openbox
 1366x768 1 none
+1366x768 1 openbox+dock
 1280x800 1 openbox
 1920x1080 1.25 openbox
 1920x1080 1.5 none
@@ -38,11 +39,28 @@ pid= wmpid=
 trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; [[ -n "$wmpid" ]] && kill "$wmpid" 2>/dev/null; rm -rf "$work"' EXIT
 source "$(dirname "$0")/helpers.sh"
 
-if [[ "$wm" == openbox ]]; then
+if [[ "$wm" == openbox* ]]; then
   openbox --sm-disable > /dev/null 2>&1 & wmpid=$!
   wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
   wait_for 20 wm_ready ||
     { echo "SKIPPED: openbox did not start"; exit 77; }
+fi
+# A task bar: a window along the bottom edge that reserves its 40 pixels (its struts), which the
+# window manager then leaves out of the desktop's work area.
+dock=40 dockpid=
+if [[ "$wm" == *+dock ]]; then
+  xmessage -name krusora-dock -geometry "${sw}x${dock}+0+$((sh - dock))" ' ' > /dev/null 2>&1 & dockpid=$!
+  trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; [[ -n "$dockpid" ]] && kill "$dockpid" 2>/dev/null; [[ -n "$wmpid" ]] && kill "$wmpid" 2>/dev/null; rm -rf "$work"' EXIT
+  dock_window() { xdotool search --classname krusora-dock 2>/dev/null | head -1; }
+  has_dock() { [[ -n "$(dock_window)" ]]; }
+  wait_for 20 has_dock || true
+  dw=$(dock_window)
+  [[ -n "$dw" ]] || { echo "SKIPPED: no task bar"; exit 77; }
+  xprop -id "$dw" -f _NET_WM_STRUT 32c -set _NET_WM_STRUT "0, 0, 0, $dock"
+  xprop -id "$dw" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL "0, 0, 0, $dock, 0, 0, 0, 0, 0, 0, 0, $((sw - 1))"
+  reserved() { xprop -root _NET_WORKAREA 2>/dev/null | grep -q "= 0, 0, $sw, $((sh - dock))"; }
+  check "the task bar reserves the screen's bottom $dock pixels" wait_for 20 reserved
+  sh=$((sh - dock))   # the area the window must keep to
 fi
 # The panel kept (a link's dolj=0), so that it does not hide itself while the test looks.
 QT_SCALE_FACTOR=$scale LC_ALL=C.UTF-8 "$app" 'dolj=0' & pid=$!
@@ -62,14 +80,14 @@ client() {
 # Settled: the same geometry twice in a row, once the frame is there.
 last=
 settled() { local now; now="$(client) $(extents)"; [[ "$now" == "$last" ]] && return 0; last=$now; sleep 0.3; return 1; }
-[[ "$wm" == openbox ]] && wait_for 20 bash -c "xprop -id $win _NET_FRAME_EXTENTS | grep -q =" || true
+[[ "$wm" == openbox* ]] && wait_for 20 bash -c "xprop -id $win _NET_FRAME_EXTENTS | grep -q =" || true
 wait_for 30 settled || true
 eval "$(client)"
 IFS=, read -r left right top bottom <<< "$(extents)"
 inside() {
   (( X - left >= 0 && Y - top >= 0 && X + WIDTH + right <= sw && Y + HEIGHT + bottom <= sh ))
 }
-check "the frame ($((X - left)),$((Y - top)) to $((X + WIDTH + right)),$((Y + HEIGHT + bottom))) lies within $screen" inside
+check "the frame ($((X - left)),$((Y - top)) to $((X + WIDTH + right)),$((Y + HEIGHT + bottom))) lies within ${sw}x$sh" inside
 
 # Design pixels on the screen, at the scale factor.
 px() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", v * s + 0.5 }'; }
