@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real Windows program under wine on a 1920 x 1080 screen at 120 and 144 dots an inch
-# (Windows' 125 % and 150 %): the window with the frame wine draws lies within the screen, and
-# at 144 it is fitted (the design's window would be 1689 x 1257 there). The prefix's own 96
-# comes back at the end. KRUSORA_TEST_SHOTS=DIR keeps the screenshots.
+# (Windows' 125 % and 150 %): the window lies within the screen (wine draws no frame without a
+# window manager: what X shows is the client area, placed below the frame's caption), and at 144
+# it is fitted (the design's window would be 1689 x 1257 there). The prefix's own 96 comes back
+# at the end. KRUSORA_TEST_SHOTS=DIR keeps the screenshots.
 # Usage: e2e-wine-dpi.sh KRUSORA.EXE 'WINEPATH'
 set -euo pipefail
 exe=$(readlink -f "${1:?usage: e2e-wine-dpi.sh KRUSORA.EXE WINEPATH}")
