@@ -22,6 +22,15 @@ namespace {
 constexpr int kVerticalMargin = 1;
 constexpr int kHorizontalMargin = 2;
 
+bool Opaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 255)
+                return false;
+    return true;
+}
+
 } // namespace
 
 TClockEdit::TClockEdit(QWidget* parent) : QLineEdit(parent)
@@ -103,10 +112,17 @@ void TClockEdit::paintEvent(QPaintEvent* event)
         QLineEdit::paintEvent(event);
         return;
     }
-    if (under_.isNull() || under_.devicePixelRatio() != devicePixelRatioF())
+    if (under_.isNull() || under_.devicePixelRatio() != devicePixelRatioF()) {
         under_ = Underlay();
+        underOpaque_ = Opaque(under_);
+    }
     QPainter p(this);
+    // An opaque picture is copied, not blended: the same pixels, and a blend into a browser's
+    // store (RGBA8888) takes Qt's slowest way, through 64-bit pixels.
+    if (underOpaque_)
+        p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QPoint(0, 0), under_);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     // The text where the line edit puts it: in the contents of the frame, its margins kept,
     // centred by the taller of the font and the text, scrolled to its start.

@@ -44,6 +44,7 @@ private:
     bool selfPainted_ = false;
     bool laidOut_ = false;   // a text came since the field began to paint itself
     QImage under_;   // null: to be made at the next paint
+    bool underOpaque_ = false;   // every pixel of it opaque (the window's ground shows under all)
     int selfPaints_ = 0;
 };
 
