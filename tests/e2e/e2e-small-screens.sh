@@ -35,8 +35,9 @@ sw=${screen%x*} sh=${screen#*x}
 work=$(mktemp -d)
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
-pid= wmpid=
-trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; [[ -n "$wmpid" ]] && kill "$wmpid" 2>/dev/null; rm -rf "$work"' EXIT
+pid= wmpid= dockpid=
+end() { local p; for p in "$pid" "$dockpid" "$wmpid"; do [[ -n "$p" ]] && kill "$p" 2>/dev/null; done; rm -rf "$work"; }
+trap end EXIT
 source "$(dirname "$0")/helpers.sh"
 
 if [[ "$wm" == openbox* ]]; then
@@ -47,10 +48,9 @@ if [[ "$wm" == openbox* ]]; then
 fi
 # A task bar: a window along the bottom edge that reserves its 40 pixels (its struts), which the
 # window manager then leaves out of the desktop's work area.
-dock=40 dockpid=
+dock=40
 if [[ "$wm" == *+dock ]]; then
   xmessage -name krusora-dock -geometry "${sw}x${dock}+0+$((sh - dock))" ' ' > /dev/null 2>&1 & dockpid=$!
-  trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; [[ -n "$dockpid" ]] && kill "$dockpid" 2>/dev/null; [[ -n "$wmpid" ]] && kill "$wmpid" 2>/dev/null; rm -rf "$work"' EXIT
   dock_window() { xdotool search --classname krusora-dock 2>/dev/null | head -1; }
   has_dock() { [[ -n "$(dock_window)" ]]; }
   wait_for 20 has_dock || true
