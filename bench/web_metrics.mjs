@@ -9,12 +9,13 @@
 //   - a phone's CPU: at 100 ticks a second (the timer's 10 ms at start), the page's main
 //     thread busy (Chromium's own task time, and its thread's CPU time) unthrottled and with the
 //     CPU throttled THROTTLE times (4: the usual stand-in for a mid-range phone), and the ticks
-//     and frames a second reached;
+//     and frames a second reached, counted from a start to a stop once the browser has settled;
 //   - beside a plain web page: with a PEERS_DIR, the peers' plain-canvas page (web_floor.html,
 //     the same three pictures drawn with the canvas API) and the program's page in turns, each
 //     twice, with the CPU throttled THROTTLE times, once with Chromium's defaults and once with
 //     --disable-gpu (canvas and compositing on the CPU, as this machine without a GPU should
-//     be compared): ticks a second, the main thread's task time and its script time, per tick.
+//     be compared), both counted alike (settled, then from a click on the start button to the
+//     next): ticks a second, the main thread's task time and its script time, per tick.
 // node bench/web_metrics.mjs SITE_FOLDER [SECONDS] [THROTTLE] [PEERS_DIR]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -26,6 +27,11 @@ const server = await serve(site);
 const browser = await launch();
 const hz = 100;   // the kernel's clock ticks in /proc (getconf CLK_TCK)
 const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// How long a page runs before it is counted. A first visit's browser compiles the program's hot
+// code again with its optimising compiler as it runs and then caches it, for some seconds, in
+// threads that on a phone's few cores take the page's (with that compiler from the start,
+// --js-flags=--no-liftoff, two seconds were enough here); the plain page's script is a page long.
+const settleMs = 6000;
 
 // CPU seconds of the browser's processes by kind (the page's renderer, the GPU process where
 // SwiftShader draws WebGL in software, the rest): every process under this Node.js but itself.
@@ -107,6 +113,35 @@ async function runSeen(page) {
   return (keys.KeyU - keys.KeyE) / 1000;
 }
 
+// A page's clicks timed as it receives them: the pointer's release, where a button acts.
+async function clicksSeen(page) {
+  await page.evaluate(() => {
+    window.clicksSeen = [];
+    addEventListener('pointerup', () => window.clicksSeen.push(performance.now()), { capture: true });
+  });
+}
+
+// Seconds from the last click but one to the last.
+async function lastClicksApart(page) {
+  const clicks = await page.evaluate(() => window.clicksSeen);
+  return (clicks.at(-1) - clicks.at(-2)) / 1000;
+}
+
+// The middle of the program's start button ("Starta simul&ering", 153 x 25 at 16, 672 in the
+// design's window) on the page.
+async function startButton(page) {
+  const at = await page.evaluate(() => {
+    for (const host of document.querySelectorAll('*'))
+      for (const element of host.shadowRoot ? host.shadowRoot.querySelectorAll('.qt-window') : []) {
+        const r = element.getBoundingClientRect();
+        if (r.width > 300)   // the main window, not a menu
+          return { x: r.x, y: r.y };
+      }
+    return null;
+  });
+  return { x: at.x + 16 + 153 / 2, y: at.y + 672 + 25 / 2 };
+}
+
 // The panel stays (Alt+M: "Dölj panelen auto&matiskt" off), so that Alt+U reaches its button.
 async function keepPanel(page) {
   await page.keyboard.press('Alt+m');
@@ -166,12 +201,20 @@ async function mainThread(rate, within = browser) {
   await cdp.send('Emulation.setCPUThrottlingRate', { rate });
   const metric = async (name) => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === name).value;
   const busy = () => metric('TaskDuration');
+  // The waves run first until the browser has settled (settleMs), then stop. The run counted
+  // is started and stopped by clicks on the start button, as the plain page's is (a key would
+  // add Qt's 100 ms of a button shown pressed before it acts), its ticks the clock's advance.
+  await page.keyboard.press('Alt+e');
+  await wait(settleMs);
+  await page.keyboard.press('Alt+u');
+  const clock0 = await clock(page);
+  const button = await startButton(page);
+  await clicksSeen(page);
   const busy0 = await busy();
   const script0 = await metric('ScriptDuration');
-  await startAndStopSeen(page);
   const cpu0 = mainThreadsCpu();
   const t0 = Date.now();
-  await page.keyboard.press('Alt+e');
+  await page.mouse.click(button.x, button.y);
   await page.evaluate(() => {
     window.krusoraFrames = 0;
     const frame = () => { ++window.krusoraFrames; requestAnimationFrame(frame); };
@@ -179,16 +222,16 @@ async function mainThread(rate, within = browser) {
   });
   await wait(Number(seconds) * 1000);
   const frames = await page.evaluate(() => window.krusoraFrames);
-  await page.keyboard.press('Alt+u');
+  await page.mouse.click(button.x, button.y);
   const wall = (Date.now() - t0) / 1000;
-  const elapsed = await runSeen(page);
+  const elapsed = await lastClicksApart(page);
   const taken = await busy() - busy0;
   const scripted = await metric('ScriptDuration') - script0;
   let cpu = 0;
   for (const [pid, now] of mainThreadsCpu())
     cpu += now - (cpu0.get(pid) ?? now);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
-  const ticks = (await clock(page)) / 0.05;
+  const ticks = Math.round((await clock(page) - clock0) / 0.05);
   const figures = { ticks: ticks / elapsed, frames: frames / wall, busy: taken / wall, script: scripted / wall, cpu: cpu / wall };
   await page.context().close();
   return figures;
@@ -201,7 +244,8 @@ function reportMainThread(rate, f) {
 }
 
 // The peers' plain-canvas page at its 100 ticks a second, the CPU slowed `rate` times: the same
-// figures, its ticks counted by the page itself.
+// figures, counted the program's way: it runs until the browser has settled, stops, and is
+// counted from a click on its button to the next, its ticks its own count at its clicks.
 async function peerMainThread(rate, within, url) {
   const context = await within.newContext({ viewport: { width: 1280, height: 1024 }, deviceScaleFactor: 1 });
   const page = await context.newPage();
@@ -210,16 +254,24 @@ async function peerMainThread(rate, within, url) {
   await cdp.send('Performance.enable');
   await cdp.send('Emulation.setCPUThrottlingRate', { rate });
   const metric = async (name) => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === name).value;
-  await page.evaluate(() => window.startWaves());
-  await wait(2000);
+  await page.evaluate(() => {
+    window.ticksAtClicks = [];
+    document.getElementById('start').addEventListener('click', () => window.ticksAtClicks.push(window.ticks));
+  });
+  await page.click('#start');
+  await wait(settleMs);
+  await page.click('#start');
+  await clicksSeen(page);
   const busy0 = await metric('TaskDuration'), script0 = await metric('ScriptDuration');
-  const ticks0 = await page.evaluate(() => window.ticks);
   const t0 = Date.now();
+  await page.click('#start');
   await wait(Number(seconds) * 1000);
-  const ticks = await page.evaluate(() => window.ticks) - ticks0;
-  const elapsed = (Date.now() - t0) / 1000;
-  const figures = { ticks: ticks / elapsed, busy: (await metric('TaskDuration') - busy0) / elapsed,
-                    script: (await metric('ScriptDuration') - script0) / elapsed };
+  await page.click('#start');
+  const wall = (Date.now() - t0) / 1000;
+  const [start, stop] = (await page.evaluate(() => window.ticksAtClicks)).slice(-2);
+  const figures = { ticks: (stop - start) / await lastClicksApart(page),
+                    busy: (await metric('TaskDuration') - busy0) / wall,
+                    script: (await metric('ScriptDuration') - script0) / wall };
   await context.close();
   return figures;
 }
