@@ -95,20 +95,16 @@ test('the About screen is the Linux program\'s, pixel for pixel', { timeout: 300
   await page.context().close();
 });
 
-// The pixels of the main window's canvas that are not opaque: where the page shows through.
-function seeThrough(page) {
+// Whether the main window's canvas has an alpha channel. An opaque window's has none: the page
+// cannot show through it, and the browser neither premultiplies its pixels nor blends it.
+function canvasHasAlpha(page) {
   return page.evaluate(() => {
     for (const host of document.querySelectorAll('*'))
       for (const canvas of host.shadowRoot ? host.shadowRoot.querySelectorAll('.qt-window canvas') : []) {
-        if (canvas.width < 300)   // a menu's
-          continue;
-        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-        let count = 0;
-        for (let k = 3; k < data.length; k += 4)
-          count += data[k] !== 255;
-        return count;
+        if (canvas.width >= 300)   // not a menu's
+          return canvas.getContext('2d').getContextAttributes().alpha;
       }
-    return -1;
+    return null;
   });
 }
 
@@ -139,7 +135,7 @@ for (const [what, size, density] of [['a desktop page', viewport, 1], ['a laptop
       const next = () => (++frames >= 30 ? resolve() : requestAnimationFrame(next));
       requestAnimationFrame(next);
     }));
-    assert.equal(await seeThrough(page), 0, 'pixels of the window the page shows through');
+    assert.equal(await canvasHasAlpha(page), false, 'the window\'s canvas is opaque');
     await page.keyboard.press('Alt+u');   // "Avbryt sim&ulering"
     let stopped = await shot();
     await until('the pictures still', async () => {
