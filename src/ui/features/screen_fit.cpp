@@ -70,7 +70,13 @@ void ScreenWatch::WindowMoved()
             changed_();
         });
         Follow(native->screen());
+        WatchFrame(window_, [this] { FrameMayHaveChanged(false); });
     }
+    FrameMayHaveChanged(first);
+}
+
+void ScreenWatch::FrameMayHaveChanged(bool first)
+{
     const QMargins frame = WindowFrame(window_);
     if (first || frame != frame_) {   // the window manager's frame has arrived, or changed
         frame_ = frame;

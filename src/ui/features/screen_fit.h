@@ -52,6 +52,8 @@ public:
 
 private:
     void Follow(QScreen* screen);
+    // The fit again where the frame is not the one last seen (or always, at the first show).
+    void FrameMayHaveChanged(bool first);
 
     QWidget& window_;
     std::function<void()> changed_;

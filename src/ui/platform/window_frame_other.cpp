@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
-// X11, Wayland and the browser: Qt's frame is the window system's.
+// The browser: the page draws the only frame, and Qt knows it.
 #include "window_frame.h"
 
 namespace krusora {
@@ -9,5 +9,7 @@ std::optional<QMargins> NativeWindowFrame(const QWidget&)
 {
     return std::nullopt;
 }
+
+void WatchFrame(QWidget&, std::function<void()>) {}
 
 } // namespace krusora

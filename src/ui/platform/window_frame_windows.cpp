@@ -33,4 +33,7 @@ std::optional<QMargins> NativeWindowFrame(const QWidget& window)
                     logical(outer.right - (origin.x + client.right)), logical(outer.bottom - (origin.y + client.bottom)));
 }
 
+// Windows frames a window as it is made: the move that shows it brings the frame.
+void WatchFrame(QWidget&, std::function<void()>) {}
+
 } // namespace krusora
