@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser: the menus in the panel's Tahoma, the accelerators underlined and working on a Mac
 // or an iPad, and the page's own ways (ui/page): paints paced to its frames, taps far apart
-// kept apart (the window lays itself out for the page: ui/features/hand_layout).
+// kept apart (the window lays itself out for the page: ui/modes/hand_layout).
 #include "platform.h"
 
 #include "draw/tahoma.h"

@@ -4,7 +4,7 @@
 #include "languages.h"
 
 #include "link/language_codes.h"
-#include "ui/platform/qttexts.h"
+#include "ui/languages/qttexts.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "draw/screens.h"
 #include "draw/tahoma.h"
 #include "ui/controls/timer.h"
-#include "ui/features/right_to_left.h"
+#include "ui/panel/panel_mirror.h"
 #include "ui/languages/languages.h"
 #include "ui/page/host_page.h"
 #include "ui/platform/locale_separators.h"

@@ -6,8 +6,8 @@
 #include "mainWin.h"
 
 #include "ui/controls/timer.h"
-#include "ui/features/right_to_left.h"
-#include "ui/features/window_keys.h"
+#include "ui/panel/panel_mirror.h"
+#include "ui/menu/window_keys.h"
 #include "ui/languages/languages.h"
 #include "ui/platform/locale_separators.h"
 #include "ui/platform/system_menu.h"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts, from Qt's translations or from the copy built into the program.
-#include "qttexts.h"
+#include "ui/languages/qttexts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

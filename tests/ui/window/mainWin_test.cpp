@@ -11,7 +11,7 @@
 #include "ui/controls/image.h"
 #include "ui/controls/tabcontrol.h"
 #include "ui/controls/timer.h"
-#include "ui/platform/qttexts.h"
+#include "ui/languages/qttexts.h"
 #include "ui/window/mainWin.h"
 #include "wave/numtext.h"
 

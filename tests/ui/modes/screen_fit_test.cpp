@@ -7,7 +7,7 @@
 #include "draw/picture.h"
 #include "support/resized_screen_window.h"
 #include "ui/controls/timer.h"
-#include "ui/features/screen_fit.h"
+#include "ui/modes/screen_fit.h"
 #include "ui/window/mainWin.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "languages/language_guard.h"
 #include "support/resized_screen_window.h"
 #include "ui/controls/tabcontrol.h"
-#include "ui/features/hand_layout.h"
+#include "ui/modes/hand_layout.h"
 #include "ui/window/mainWin.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The side panel mirrored for a right-to-left reader.
-#include "right_to_left.h"
+#include "panel_mirror.h"
 
 #include <QEvent>
 #include <QLineEdit>

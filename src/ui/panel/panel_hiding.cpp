@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The side panel's hiding, and the keyboard's way back with it.
-#include "panel_hider.h"
+#include "panel_hiding.h"
 
 #include <QApplication>
 #include <QGuiApplication>

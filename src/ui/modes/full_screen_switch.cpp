@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Full screen and restored: the window's two frames on each window system.
-#include "full_screen.h"
+#include "full_screen_switch.h"
 
 #include "ui/page/host_page.h"
-#include "panel_hider.h"
+#include "ui/panel/panel_hiding.h"
 #include "screen_fit.h"
 
 #include <QGuiApplication>

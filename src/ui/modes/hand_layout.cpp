@@ -6,8 +6,8 @@
 // resized, the on-screen keyboard shown).
 #include "hand_layout.h"
 
-#include "panel_zoom.h"
-#include "right_to_left.h"
+#include "ui/panel/panel_zoom.h"
+#include "ui/panel/panel_mirror.h"
 #include "ui/controls/tabcontrol.h"
 #include "ui/page/host_page.h"
 #include "ui/window/mainWin.h"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window menu: the system menu where the platform has one to extend, else the program's own.
-#include "window_menu.h"
+#include "window_menu_control.h"
 
 #include "ui/languages/languages.h"
 #include "ui/platform/system_menu.h"
