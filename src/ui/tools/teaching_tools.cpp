@@ -115,17 +115,6 @@ void TmainFrm::BindPictureTools()
     }
 }
 
-// A step is a start, one tick of the clock step forward or back, and a stop: the fields are
-// captured and checked as at any start, and an error shows its screen as there.
-void TmainFrm::StepClock(int direction)
-{
-    if (Running())   // a step is for a stopped simulation
-        return;
-    ToggleSimPause();
-    DrawFrame(direction < 0 ? -ClockStep : ClockStep);
-    ToggleSimPause();
-}
-
 void TmainFrm::ShowExample(std::size_t index)
 {
     if (Running())
@@ -159,10 +148,10 @@ void TmainFrm::EnterFullscreen()
 
 void TmainFrm::SetLineWidth(int width)
 {
-    drawer_.SetLineWidth(width);
+    sim_.SetLineWidth(width);
     for (QAction* a : lineWidths_->actions())
         a->setChecked(a->data().toInt() == width);
-    if (!Running() && showsWaves_)
+    if (!Running() && sim_.ShowsWaves())
         RedrawStoppedWaves();
 }
 
@@ -171,17 +160,19 @@ void TmainFrm::SetLineWidth(int width)
 void TmainFrm::ShowValueAt(TImage* picture, const QPoint& pos)
 {
     HideValue();
-    if (!showsWaves_)
+    if (!sim_.ShowsWaves())
         return;
     const int column = static_cast<int>(std::floor(pos.x() * picture->devicePixelRatioF()));
     QString text;
     try {
-        TickInputs in(*this, Wave1, Wave2);
+        const TWave& wave1 = sim_.Record(0);
+        const TWave& wave2 = sim_.Record(1);
+        TickInputs in(*this, wave1, wave2);
         const Extended x = in.Lx(column);
         const Extended t = in.T();
-        const Extended y = picture == IM1   ? WaveValue(Wave1, x, t)
-                           : picture == IM2 ? WaveValue(Wave2, x, t)
-                                            : Add(WaveValue(Wave1, x, t), WaveValue(Wave2, x, t));
+        const Extended y = picture == IM1   ? WaveValue(wave1, x, t)
+                           : picture == IM2 ? WaveValue(wave2, x, t)
+                                            : Add(WaveValue(wave1, x, t), WaveValue(wave2, x, t));
         text = QStringLiteral("x = %1\ny = %2").arg(QString::fromStdString(FloatToStr(x)), QString::fromStdString(FloatToStr(y)));
     } catch (const Exception& e) {
         text = QString::fromStdString(e.MessagePhrase().Text(languages::Tr));   // the fields do not read: say why

@@ -23,23 +23,12 @@
 #include <QScrollArea>
 
 #include <algorithm>
-#include <cxxabi.h>
-#include <cstdlib>
 #include <limits>
 #include <memory>
-#include <typeinfo>
 
 namespace krusora {
 
 namespace {
-
-// The type name an exception reports when it is not one of the program's own.
-std::string TypeName(const std::type_info& type)
-{
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? name.get() : type.name();
-}
 
 // The eleven fields a running simulation locks, in their order.
 constexpr Field kLocked[] = {Field::AMP,       Field::TIME,    Field::FREQ,  Field::OMEGA,
@@ -60,21 +49,10 @@ private:
     TmainFrm& w_;
 };
 
-void TmainFrm::Guarded(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (const Exception& e) {
-        ApplicationEvents1Exception(e.ClassName(), e.MessagePhrase());
-    } catch (const std::exception& e) {
-        ApplicationEvents1Exception(TypeName(typeid(e)), e.what());
-    } catch (...) {
-        ApplicationEvents1Exception("unknown exception", "");
-    }
-}
-
 TmainFrm::TmainFrm(QWidget* parent)
-    : QWidget(parent), pictures_(std::make_unique<Pictures>(*this)),
+    : QWidget(parent),
+      guard_([this](const std::string& className, const Phrase& message) { ApplicationEvents1Exception(className, message); }),
+      pictures_(std::make_unique<Pictures>(*this)), sim_(*this, *pictures_, [this] { return TC->TabIndex(); }, guard_),
       windowMenu_(*this, [this](unsigned command) { Guarded([&] { WMSysCommand(command); }); }),
       frames_(*this, [this] { Guarded([this] { FinishFullscreen(); }); }),
       screenWatch_(*this, [this] { Guarded([this] { FitToScreen(); }); }), reader_(*this)
@@ -105,10 +83,20 @@ TmainFrm::TmainFrm(QWidget* parent)
     MakeSidePanel();
     MakeHandLayout();
 
-    WaveUpdater = new TTimer(10, false, this);
     PanelHider = new TTimer(5000, true, this);
 
-    connect(WaveUpdater, &TTimer::OnTimer, this, Guard(&TmainFrm::DrawWaves));
+    connect(&sim_, &Simulation::RunningChanged, this, [this](bool running) {
+        SetLocked(running);
+        startCaption_ = running ? StartCaption::Stop : StartCaption::Start;
+        ShowStartCaption();
+    });
+    connect(&sim_, &Simulation::Drawn, this, [this] {
+        for (TImage* im : {IM1, IM2, IM3})   // only what the tick changed
+            im->Repaint(im->picture().TakeDamage());
+        if (reader_.Describing())
+            Describe({});
+    });
+    connect(&sim_, &Simulation::Interrupted, this, &TmainFrm::ShowPictures);
     connect(PanelHider, &TTimer::OnTimer, this, Guard(&TmainFrm::PanelHiderTimer));
     connect(TC, &TTabControl::OnChange, this, Guard(&TmainFrm::TCChange));
     connect(TC, &TTabControl::OnChange, this, &TmainFrm::NameControls);
@@ -185,8 +173,8 @@ TmainFrm::~TmainFrm() = default;
 
 void TmainFrm::FormCreate()
 {
-    FirstFill(*this, Wave1, Wave2);
-    ClockStep = 50;
+    FirstFill(*this, sim_.Record(0), sim_.Record(1));
+    sim_.SetFirstClockStep(50);
     About();
     AppendAboutEntry();
 }
@@ -208,7 +196,7 @@ void TmainFrm::ShowKeys()
 
 void TmainFrm::ShowMessage(const Phrases& lines)
 {
-    showsWaves_ = false;
+    sim_.PicturesTaken();
     aboutShown_ = false;
     message_ = lines;
     const MessageLines shown = Texts(lines, languages::Tr);
@@ -252,7 +240,7 @@ void TmainFrm::ShowPictures()
 
 // ---- Simulation control ---------------------------------------------------------------------
 
-bool TmainFrm::Running() const { return WaveUpdater->Enabled(); }
+bool TmainFrm::Running() const { return sim_.Running(); }
 
 void TmainFrm::SetLocked(bool locked)
 {
@@ -261,27 +249,8 @@ void TmainFrm::SetLocked(bool locked)
     CLOCK->SetSelfPainted(locked);   // only the tick writes it now
 }
 
-void TmainFrm::ToggleSimPause()
-{
-    if (Running()) {
-        SetLocked(false);
-    } else {
-        CaptureWave(*this, TC->TabIndex() == 0 ? Wave1 : Wave2);
-        SetLocked(true);
-        try {
-            const Extended xs = StrToFloat(Text(Field::XSCALE));
-            const Extended ys = StrToFloat(Text(Field::YSCALE));
-            BgBitmap = std::make_unique<Canvas>();
-            BuildBackground(*BgBitmap, *this, Wave1, Wave2, xs, ys);
-        } catch (...) {
-            SetLocked(false);   // a failed start leaves every field open for the correction
-            throw;
-        }
-    }
-    WaveUpdater->SetEnabled(!WaveUpdater->Enabled());
-    startCaption_ = Running() ? StartCaption::Stop : StartCaption::Start;
-    ShowStartCaption();
-}
+// A failed start leaves every field open for the correction: the fields lock once it runs.
+void TmainFrm::ToggleSimPause() { sim_.Toggle(); }
 
 void TmainFrm::ShowStartCaption()
 {
@@ -301,63 +270,32 @@ void TmainFrm::ResolveSharedAccelerators()
 
 void TmainFrm::TCChange()
 {
-    if (TC->TabIndex() == 1) {
-        CaptureWave(*this, Wave1);
-        FillFields(*this, Wave2);
-    } else {
-        CaptureWave(*this, Wave2);
-        FillFields(*this, Wave1);
-    }
+    const int shown = TC->TabIndex() == 1 ? 1 : 0;
+    CaptureWave(*this, sim_.Record(1 - shown));
+    FillFields(*this, sim_.Record(shown));
 }
 
 void TmainFrm::cbSHOWClick()
 {
-    if (TC->TabIndex() == 0)
-        Wave1.Show = cbSHOW->isChecked();
-    if (TC->TabIndex() == 1)
-        Wave2.Show = cbSHOW->isChecked();
+    if (TC->TabIndex() == 0 || TC->TabIndex() == 1)
+        sim_.Record(TC->TabIndex()).Show = cbSHOW->isChecked();
 }
 
 void TmainFrm::cbNClick()
 {
-    if (TC->TabIndex() == 0)
-        Wave1.Points = cbN->isChecked();
-    if (TC->TabIndex() == 1)
-        Wave2.Points = cbN->isChecked();
+    if (TC->TabIndex() == 0 || TC->TabIndex() == 1)
+        sim_.Record(TC->TabIndex()).Points = cbN->isChecked();
 }
 
 void TmainFrm::PERFChange()
 {
-    const std::int32_t step = ReadClockStep(Text(Field::PERF));
-    ClockStep = step;
-    WaveUpdater->SetInterval(static_cast<unsigned>(step));
+    sim_.SetClockStep(ReadClockStep(Text(Field::PERF)));
 }
 
-void TmainFrm::DrawWaves() { DrawFrame(ClockStep); }
+void TmainFrm::DrawWaves() { sim_.Tick(); }
 
-// Stopped waves drawn again at the clock shown (new pictures, a new line width): a start, a
-// frame that does not step the clock, and a stop, as every drawing goes through a start.
-void TmainFrm::RedrawStoppedWaves()
-{
-    ToggleSimPause();
-    DrawFrame(0);
-    ToggleSimPause();
-}
-
-void TmainFrm::DrawFrame(std::int32_t clockStep)
-{
-    try {
-        showsWaves_ = true;
-        drawer_.DrawWaves(*this, *pictures_, Wave1, Wave2, *BgBitmap, clockStep);
-    } catch (...) {
-        ShowPictures();
-        throw;
-    }
-    for (TImage* im : {IM1, IM2, IM3})   // only what the tick changed
-        im->Repaint(im->picture().TakeDamage());
-    if (reader_.Describing())
-        Describe({});
-}
+// Stopped waves drawn again at the clock shown (new pictures, a new line width).
+void TmainFrm::RedrawStoppedWaves() { sim_.Redraw(); }
 
 // ---- What a screen reader says -----------------------------------------------------------
 
@@ -439,7 +377,7 @@ void TmainFrm::RemakeRestoredPictures()
     BindPictureEvents(true);
     if (running) {
         ToggleSimPause();
-    } else if (showsWaves_) {
+    } else if (sim_.ShowsWaves()) {
         RedrawStoppedWaves();
     } else if (!message_.empty()) {
         PaintMessage(*pictures_, Texts(message_, languages::Tr));

@@ -5,16 +5,16 @@
 // handlers. It is also what the wave model and the pictures read: the field texts, the
 // check boxes and the three pictures, afresh at every use.
 
-#include "draw/canvas.h"
-#include "draw/frame.h"
 #include "draw/picture.h"
 #include "draw/screens.h"
 #include "link/setup_target.h"
 #include "ui/modes/full_screen_switch.h"
 #include "ui/panel/panel_hiding.h"
 #include "ui/panel/panel_zoom.h"
+#include "ui/simulation/simulation.h"
 #include "ui/modes/screen_fit.h"
 #include "ui/accessibility/screen_reader.h"
+#include "ui/errors/error_guard.h"
 #include "ui/menu/window_keys.h"
 #include "ui/menu/window_menu_control.h"
 #include "ui_mainWin.h"
@@ -64,9 +64,9 @@ public:
     // SetupTarget: what a lesson's link reads and writes.
     int TabIndex() const override;
     void SelectTab(int index) override;
-    TWave& Record(int index) override { return index == 0 ? Wave1 : Wave2; }
+    TWave& Record(int index) override { return sim_.Record(index); }
     using SetupTarget::Record;
-    std::int32_t UpdateInterval() const override { return ClockStep; }
+    std::int32_t UpdateInterval() const override { return sim_.ClockStep(); }
     void SetUpdateInterval(std::int32_t step) override;
     int Example() const override { return anyExampleShown_ ? static_cast<int>(shownExample_) : -1; }
     void FillExample(int index) override;
@@ -98,8 +98,8 @@ public:
     // filled in and started (F9 steps through them); the three pictures onto the clipboard
     // (Ctrl+C where no field has the keyboard); and a left click on a picture shows the value
     // there.
-    void StepForward() { StepClock(1); }
-    void StepBack() { StepClock(-1); }
+    void StepForward() { sim_.Step(1); }
+    void StepBack() { sim_.Step(-1); }
     void ShowExample(std::size_t index);
     void NextExample();
     void PreviousExample();
@@ -117,7 +117,7 @@ public:
     // the design's drawing, at every start of the program. Stopped, the pictures show it at
     // once, at the clock shown.
     void SetLineWidth(int width) override;
-    int LineWidth() const override { return drawer_.LineWidth(); }
+    int LineWidth() const override { return sim_.LineWidth(); }
     // The three pictures with the bars between them, at device pixels, as shown.
     QImage PicturesImage();
 
@@ -143,10 +143,10 @@ public:
     bool FullScreen() const { return fullScreen_; }
     int AboutEntries() const { return windowMenu_.AboutEntry() ? 1 : 0; }
     QMenu* WindowMenu() const { return windowMenu_.Menu(); }
-    TTimer* WaveUpdaterTimer() const { return WaveUpdater; }
+    TTimer* WaveUpdaterTimer() const { return sim_.Timer(); }
     TTimer* PanelHiderTimerObject() const { return PanelHider; }
-    const TWave& WaveRecord(int index) const { return index == 0 ? Wave1 : Wave2; }
-    std::int32_t ClockStepValue() const { return ClockStep; }
+    const TWave& WaveRecord(int index) const { return sim_.Record(index); }
+    std::int32_t ClockStepValue() const { return sim_.ClockStep(); }
     std::int32_t HideStampValue() const { return HideStamp; }
     // The controls themselves, for tests: a renamed control breaks their build.
     const Ui::mainFrm& Controls() const { return *this; }
@@ -185,13 +185,12 @@ protected:
 
 private:
     class Pictures;
-    // Every handler runs inside this guard: whatever it throws ends the handler there and goes
-    // to the error hook, and nothing crosses Qt's event loop.
-    void Guarded(const std::function<void()>& handler);
+    void Guarded(const std::function<void()>& handler) { guard_.Run(handler); }
+    // A handler of the window's as a guarded slot.
     template <class F>
     auto Guard(F handler)
     {
-        return [this, handler](auto&&...) { Guarded([this, handler] { (this->*handler)(); }); };
+        return guard_([this, handler] { (this->*handler)(); });
     }
 
     // The controls by kind, each list written once, in the panel's order of creation.
@@ -218,7 +217,6 @@ private:
     void ShowPanel();
     void HidePanel();
     void FinishFullscreen();
-    void StepClock(int direction);
     void RemakeFullscreenPictures();
     void MakeSidePanel();
     void MakeHandLayout();
@@ -239,21 +237,16 @@ private:
     void PopupWindowMenuOverPictures();
     void PopupPicturesMenu(const QPoint& globalPos);
     void MakeTools();
-    void DrawFrame(std::int32_t clockStep);
     void RedrawStoppedWaves();
     void ShowValueAt(TImage* picture, const QPoint& pos);
     void HideValue();
     void BindPictureTools();
     void ConvertOnEnter(QObject* watched, const QKeyEvent* key);
     bool PanelKeyPress(QObject* watched, const QKeyEvent* key);
-    TWave Wave1;
-    TWave Wave2;
-    std::int32_t ClockStep = 0;
+    ErrorGuard guard_;
     std::int32_t HideStamp = 0;
-    std::unique_ptr<Canvas> BgBitmap;
-    FrameDrawer drawer_;   // holds the work picture, FrameBitmap
     std::unique_ptr<Pictures> pictures_;
-    TTimer* WaveUpdater = nullptr;
+    Simulation sim_;
     TTimer* PanelHider = nullptr;
     bool fullScreen_ = false;
     std::function<QTime()> timeOfDay_ = &QTime::currentTime;
@@ -277,7 +270,6 @@ private:
     bool anyExampleShown_ = false;
     bool light_ = false;
     QAction* lightAction_ = nullptr;
-    bool showsWaves_ = false;       // the pictures show waves, not a message
     QActionGroup* lineWidths_ = nullptr;
     QLabel* valueTip_ = nullptr;    // the value at a clicked point, beside the pointer
     QPointer<TImage> valueAt_;      // and the picture and point it belongs to

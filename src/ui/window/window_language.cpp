@@ -47,7 +47,7 @@ void TmainFrm::Retranslate()
 
 void TmainFrm::RetranslateMessage()
 {
-    if (showsWaves_ || message_.empty())
+    if (sim_.ShowsWaves() || message_.empty())
         return;
     ShowMessage(Phrases(message_));
 }
