@@ -45,7 +45,7 @@ struct WaylandRightToLeftTest : ::testing::Test {
 TEST_F(WaylandRightToLeftTest, TheHiddenPanelLeavesItsAreaBlackOnTheRight)
 {
     ASSERT_FALSE(w.PlacesWindows());
-    EXPECT_EQ(w.SidePanel()->geometry(), QRect(1126 - 193, 0, 193, 838));
+    EXPECT_EQ(w.PanelArea()->geometry(), QRect(1126 - 193, 0, 193, 838));
     EXPECT_EQ(ui.Panel1->geometry(), QRect(0, 0, 933, 838));
     Q_EMIT w.PanelHiderTimerObject()->OnTimer();
     EXPECT_FALSE(w.PanelShown());
@@ -69,7 +69,7 @@ TEST_F(WaylandRightToLeftTest, FullScreenPutsTheRestoreButtonInTheTopLeftCorner)
     EXPECT_EQ(w.PictureOf(1).Width(), output.width());
     QTest::mouseClick(ui.btnRestore, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.size() == QSize(1126, 838) && w.Running(); }, 10000));
-    EXPECT_EQ(w.SidePanel()->geometry(), QRect(1126 - 193, 0, 193, 838));
+    EXPECT_EQ(w.PanelArea()->geometry(), QRect(1126 - 193, 0, 193, 838));
 }
 
 } // namespace

@@ -3,8 +3,9 @@
 #pragma once
 // The layout for a hand, in a browser on a touch screen or on a page too small for the
 // design's window: the pictures fill the page as full screen draws them, and the side panel,
-// drawn larger for a finger, lies over them at a tap of "Visa panelen" (TmainFrm's side of it
-// is hand_layout.cpp).
+// drawn larger for a finger, lies over them at a tap of "Visa panelen". A tap on the pictures,
+// Escape or "Dölj panelen" takes it away; what was typed, the run and the tab stay whatever
+// the page does (turned, resized, the on-screen keyboard shown).
 
 #include <QSize>
 

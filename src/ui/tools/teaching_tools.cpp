@@ -142,7 +142,7 @@ void TmainFrm::SetLightPictures(bool light)
 
 void TmainFrm::EnterFullscreen()
 {
-    if (!fullScreen_)
+    if (!mode_.FullScreen())
         ToggleFullscreen();
 }
 
@@ -195,7 +195,7 @@ void TmainFrm::HideValue()
     if (valueTip_)
         valueTip_->hide();
     if (valueAt_)
-        valueAt_->setMouseTracking(!fullScreen_);   // as the window keeps it: for the panel's hiding
+        valueAt_->setMouseTracking(!mode_.FullScreen());   // as the window keeps it: for the panel's hiding
     valueAt_ = nullptr;
 }
 

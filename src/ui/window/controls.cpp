@@ -8,30 +8,6 @@ namespace krusora {
 
 // ---- The controls by kind ---------------------------------------------------------------
 
-std::array<QLabel*, 12> TmainFrm::Labels() const
-{
-    return {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label11, Label12};
-}
-
-std::array<QAbstractButton*, 7> TmainFrm::PanelButtons() const
-{
-    return {btnStartSim, cbSHOW, cbSUPER, cbAutoHide, btnFullscreen, cbN, cbSuperN};
-}
-
-// Every control whose mouse movements count for the auto-hide, on the side panel.
-std::vector<QWidget*> TmainFrm::PanelControls() const
-{
-    std::vector<QWidget*> controls{TC, TC->Tabs()};
-    for (QLabel* l : Labels())
-        controls.push_back(l);
-    for (QWidget* e : std::initializer_list<QWidget*>{AMP, TIME, FREQ, OMEGA, LAMBDA, INVLAMBDA, WAVENUM, PHASE,
-                                                       X1, X2, CLOCK, PERF, XSCALE, YSCALE})
-        controls.push_back(e);
-    for (QAbstractButton* b : PanelButtons())
-        controls.push_back(b);
-    return controls;
-}
-
 std::array<QWidget*, 7> TmainFrm::PicturesAndBars() const { return {IM1, IM2, IM3, Shape1, Shape2, Shape3, Shape4}; }
 
 // ---- FormFields ---------------------------------------------------------------------------

@@ -54,8 +54,8 @@ TmainFrm::TmainFrm(QWidget* parent)
       guard_([this](const std::string& className, const Phrase& message) { ApplicationEvents1Exception(className, message); }),
       pictures_(std::make_unique<Pictures>(*this)), sim_(*this, *pictures_, [this] { return TC->TabIndex(); }, guard_),
       windowMenu_(*this, [this](unsigned command) { Guarded([&] { WMSysCommand(command); }); }),
-      frames_(*this, [this] { Guarded([this] { FinishFullscreen(); }); }),
-      screenWatch_(*this, [this] { Guarded([this] { FitToScreen(); }); }), reader_(*this)
+      mode_(*this, [this] { Guarded([this] { FinishFullscreen(); }); }, [this] { Guarded([this] { FitToScreen(); }); }),
+      reader_(*this)
 {
     // The Tahoma the pictures are drawn with is there before any control lays out a text:
     // a field keeps the glyphs of its first layout, and drawn later in another font those
@@ -72,18 +72,15 @@ TmainFrm::TmainFrm(QWidget* parent)
     for (QLineEdit* e : findChildren<QLineEdit*>())
         e->setMaxLength(std::numeric_limits<int>::max());
 
-    // Labels size themselves to their captions.
-    for (QLabel* l : Labels())
-        l->adjustSize();
-    FitBoxesToCaptions();
-    const std::vector<QWidget*> panelControls = PanelControls();
-    mirror_ = new PanelMirror(*TC, {panelControls.begin() + 2, panelControls.end()});   // not TC nor its tabs
-    mirror_->Apply();
     StackPictures();
-    MakeSidePanel();
-    MakeHandLayout();
-
-    PanelHider = new TTimer(5000, true, this);
+    panel_ = std::make_unique<SidePanel>(*this, Controls(), [this] { return PlacesWindows(); }, guard_);
+    FitCaptions();
+    panel_->Mirror();
+    connect(panel_.get(), &SidePanel::ShownChanged, this, &TmainFrm::PanelShownChanged);
+    if (page::InBrowser()) {   // the page decides the layout, and may change its mind
+        connect(QGuiApplication::primaryScreen(), &QScreen::geometryChanged, this,
+                [this] { Guarded([this] { FollowPage(); }); });
+    }
 
     connect(&sim_, &Simulation::RunningChanged, this, [this](bool running) {
         SetLocked(running);
@@ -97,7 +94,6 @@ TmainFrm::TmainFrm(QWidget* parent)
             Describe({});
     });
     connect(&sim_, &Simulation::Interrupted, this, &TmainFrm::ShowPictures);
-    connect(PanelHider, &TTimer::OnTimer, this, Guard(&TmainFrm::PanelHiderTimer));
     connect(TC, &TTabControl::OnChange, this, Guard(&TmainFrm::TCChange));
     connect(TC, &TTabControl::OnChange, this, &TmainFrm::NameControls);
     connect(cbSHOW, &QCheckBox::toggled, this, Guard(&TmainFrm::cbSHOWClick));
@@ -120,20 +116,20 @@ TmainFrm::TmainFrm(QWidget* parent)
     page::OnFullScreenLeft(restore);
     // The browser's Back (a phone's back gesture) closes the panel lying over the pictures.
     page::OnBack([this] {
-        if (hand_ && !fullScreen_ && PanelShown())
-            Guarded([this] { HidePanel(); });
+        if (mode_.Hand() && PanelShown())
+            Guarded([this] { panel_->Hide(); });
     });
     keys_ = std::make_unique<WindowKeys>(*this, WindowKeys::Actions{
         // Escape: for a hand it takes the panel away, as a drawer closes.
         .restore = [this, restore] {
-            if (hand_ && !fullScreen_ && PanelShown())
-                Guarded([this] { HidePanel(); });
+            if (mode_.Hand() && PanelShown())
+                Guarded([this] { panel_->Hide(); });
             else
                 restore();
         },
         .toggleFullscreen = Guard(&TmainFrm::ToggleFullscreen),
         .toggleSimulation = Guard(&TmainFrm::ToggleSimPause),
-        .showPanel = Guard(&TmainFrm::ShowPanel),
+        .showPanel = guard_([this] { panel_->Show(); }),
         .windowMenu = [this] { PopupWindowMenu(mapToGlobal(QPoint(0, 0))); },
         .stepForward = Guard(&TmainFrm::StepForward),
         .stepBack = Guard(&TmainFrm::StepBack),
@@ -156,7 +152,7 @@ TmainFrm::TmainFrm(QWidget* parent)
 
     // The side panel's auto-hide watches the mouse over the panel, its controls, the
     // pictures and the bars; not over the window itself, Panel1's bevel or btnRestore.
-    for (QWidget* w : PanelControls()) {
+    for (QWidget* w : panel_->Controls()) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
@@ -164,7 +160,7 @@ TmainFrm::TmainFrm(QWidget* parent)
     FitToScreen();   // before the first picture is painted
 
     Guarded([this] { FormCreate(); });
-    Guarded([this] { FitToPage(); });
+    Guarded([this] { FollowPage(); });
 }
 
 TmainFrm::~TmainFrm() = default;
@@ -263,8 +259,8 @@ void TmainFrm::ShowStartCaption()
 
 void TmainFrm::ResolveSharedAccelerators()
 {
-    const auto labels = Labels();
-    const auto buttons = PanelButtons();
+    const auto labels = panel_->Labels();
+    const auto buttons = panel_->Buttons();
     WindowKeys::ResolveSharedAccelerators({labels.begin(), labels.end()}, {buttons.begin(), buttons.end()});
 }
 
@@ -314,37 +310,50 @@ void TmainFrm::Describe(const MessageLines& lines)
 
 void TmainFrm::ToggleFullscreen()
 {
-    if (fullScreen_)
+    if (mode_.FullScreen())
         DoRestore();
     else
         GoFullscreen();
 }
 
-bool TmainFrm::PanelShown() const { return TC->isVisibleTo(this); }
-
 // Enables the keys that act only while the side panel cannot be reached.
-void TmainFrm::UpdateKeys() { keys_->Update(!TC->isVisibleTo(this), fullScreen_); }
+void TmainFrm::UpdateKeys() { keys_->Update(!PanelShown(), mode_.FullScreen()); }
+
+void TmainFrm::PanelShownChanged()
+{
+    if (mode_.Hand())
+        panel_->RetitleHandButton();
+    PlaceControls();
+    UpdateKeys();
+}
+
+void TmainFrm::PlacePanelForMode()
+{
+    using Placement = SidePanel::Placement;
+    panel_->SetPlacement(mode_.FullScreen() ? Placement::Away : mode_.Hand() ? Placement::Over : Placement::Beside);
+}
 
 void TmainFrm::GoFullscreen()
 {
-    if (hand_ && PanelShown())   // the drawer closes first, its entry of the history with it
-        HidePanel();
+    if (mode_.HandLayout() && PanelShown())   // the drawer closes first, its entry of the history with it
+        panel_->Hide();
     btnRestore->show();
-    btnPanel_->hide();
+    panel_->HandButton()->hide();
     if (Running())
         ToggleSimPause();
-    PanelHider->SetEnabled(false);
+    panel_->SetCountingDown(false);
     panel_->RememberFocus();
-    sidePanel_->hide();
+    panel_->Area()->hide();
     panel_->Shade(false);
-    fullScreen_ = true;
+    mode_.EnterFullScreen();
+    PlacePanelForMode();
     windowMenu_.RemoveAboutEntry();   // the borderless window has no window menu
-    frames_.Enter();   // the pictures are made once the window has its size
+    mode_.Frames().Enter();   // the pictures are made once the window has its size
 }
 
 void TmainFrm::FinishFullscreen()
 {
-    if (!fullScreen_)
+    if (!mode_.FullScreen())
         return;
     PlaceControls();
     ReplacePictures();
@@ -387,87 +396,29 @@ void TmainFrm::RemakeRestoredPictures()
 
 void TmainFrm::DoRestore()
 {
-    frames_.Cancel();
+    mode_.Frames().Cancel();
     if (Running())
         ToggleSimPause();
     btnRestore->hide();
-    sidePanel_->setVisible(!hand_);   // for a hand the panel comes at a tap
-    btnPanel_->setVisible(hand_);
-    fullScreen_ = false;
-    frames_.Restore(hand_ ? QGuiApplication::primaryScreen()->geometry().size() : fit_.client);
+    const bool hand = mode_.HandLayout();
+    panel_->Area()->setVisible(!hand);   // for a hand the panel comes at a tap
+    panel_->HandButton()->setVisible(hand);
+    mode_.Restore();
+    PlacePanelForMode();
+    mode_.Frames().Restore(hand ? QGuiApplication::primaryScreen()->geometry().size() : mode_.Fit().client);
     PlaceControls();
     ReplacePictures();
     BindPictureEvents(true);
-    PanelHider->SetEnabled(true);
+    panel_->SetCountingDown(true);
     panel_->ReturnFocus();
     UpdateKeys();
     // The restored window always has its About entry, also when the start below fails.
     AppendAboutEntry();
     ToggleSimPause();
     // The screen, or the page, may have changed while the window filled it.
-    if (hand_)
+    if (hand)
         LayOutRestored(false);
     FitToScreen();
-}
-
-std::int32_t TmainFrm::MinuteSecondStamp() const
-{
-    const QTime now = timeOfDay_();
-    return now.minute() * 100 + now.second();
-}
-
-void TmainFrm::PanelHiderTimer()
-{
-    // For a hand the panel lies over the pictures until the user takes it away: a finger
-    // reading it moves no mouse.
-    if ((hand_ && !fullScreen_) || !TC->isVisibleTo(this) || !cbAutoHide->isChecked())
-        return;
-    HidePanel();
-    HideStamp = MinuteSecondStamp();
-}
-
-void TmainFrm::TCMouseMove()
-{
-    PanelHider->SetEnabled(false);
-    PanelHider->SetEnabled(true);
-    // For a hand the panel comes only at a tap on its button: a finger on the pictures moves
-    // the mouse too.
-    if (hand_ || TC->isVisibleTo(this) || MinuteSecondStamp() == HideStamp)
-        return;
-    ShowPanel();
-}
-
-void TmainFrm::HidePanel()
-{
-    if (hand_ && !fullScreen_) {   // the panel lay over the pictures
-        panel_->RememberFocus();
-        setFocus();
-        sidePanel_->hide();
-        page::PanelOverPage(false);
-        RetitlePanelButton();
-        UpdateKeys();
-        return;
-    }
-    panel_->Hide(frames_.PlacesWindows());
-    PlaceControls();
-    UpdateKeys();
-}
-
-void TmainFrm::ShowPanel()
-{
-    if (fullScreen_ || TC->isVisibleTo(this))
-        return;
-    if (hand_) {   // over the pictures; a field takes the keyboard (and brings the on-screen one) at a tap
-        sidePanel_->show();
-        page::PanelOverPage(true);
-        RetitlePanelButton();
-        UpdateKeys();
-        return;
-    }
-    panel_->Show(frames_.PlacesWindows());
-    PlaceControls();
-    panel_->ReturnFocus();
-    UpdateKeys();
 }
 
 } // namespace krusora

@@ -8,11 +8,9 @@
 #include "draw/picture.h"
 #include "draw/screens.h"
 #include "link/setup_target.h"
-#include "ui/modes/full_screen_switch.h"
-#include "ui/panel/panel_hiding.h"
-#include "ui/panel/panel_zoom.h"
+#include "ui/modes/window_mode.h"
+#include "ui/panel/side_panel.h"
 #include "ui/simulation/simulation.h"
-#include "ui/modes/screen_fit.h"
 #include "ui/accessibility/screen_reader.h"
 #include "ui/errors/error_guard.h"
 #include "ui/menu/window_keys.h"
@@ -41,7 +39,6 @@ class QScrollArea;
 
 namespace krusora {
 
-class PanelMirror;
 class TTimer;
 
 class TmainFrm : public QWidget, public SetupTarget, private Ui::mainFrm {
@@ -85,8 +82,8 @@ public:
     void ApplicationEvents1Exception(const std::string& className, const Phrase& message);
     void GoFullscreen();
     void DoRestore();
-    void PanelHiderTimer();
-    void TCMouseMove();
+    void PanelHiderTimer() { panel_->HideTimerRanOut(); }
+    void TCMouseMove() { panel_->PointerMoved(); }
 
     // Keys beyond the design's, for a teacher in front of a projector: F11 switches between
     // full screen and restored; Space starts and stops where no control of the side panel
@@ -139,34 +136,34 @@ public:
 
     // For tests and the window menu.
     bool Running() const override;
-    bool PanelShown() const;
-    bool FullScreen() const { return fullScreen_; }
+    bool PanelShown() const { return panel_->Shown(); }
+    bool FullScreen() const { return mode_.FullScreen(); }
     int AboutEntries() const { return windowMenu_.AboutEntry() ? 1 : 0; }
     QMenu* WindowMenu() const { return windowMenu_.Menu(); }
     TTimer* WaveUpdaterTimer() const { return sim_.Timer(); }
-    TTimer* PanelHiderTimerObject() const { return PanelHider; }
+    TTimer* PanelHiderTimerObject() const { return panel_->HideTimer(); }
     const TWave& WaveRecord(int index) const { return sim_.Record(index); }
     std::int32_t ClockStepValue() const { return sim_.ClockStep(); }
-    std::int32_t HideStampValue() const { return HideStamp; }
+    std::int32_t HideStampValue() const { return panel_->HideStamp(); }
     // The controls themselves, for tests: a renamed control breaks their build.
     const Ui::mainFrm& Controls() const { return *this; }
     // Whether the window system lets the program place its window (not so on Wayland): where
     // it does not, full screen is the compositor's full-screen window, and the hidden side
     // panel leaves a black area instead of moving the window. Read from the platform; tests
     // set it.
-    bool PlacesWindows() const { return frames_.PlacesWindows(); }
+    bool PlacesWindows() const { return mode_.Frames().PlacesWindows(); }
     // The restored window's client area for the screen it is on (the design's where that
     // fits), and the side panel's scrolling area around TC.
-    const RestoredFit& Fit() const { return fit_; }
-    QScrollArea* SidePanel() const { return sidePanel_; }
-    void SetPlacesWindows(bool places) { frames_.SetPlacesWindows(places); }
+    const RestoredFit& Fit() const { return mode_.Fit(); }
+    QScrollArea* PanelArea() const { return panel_->Area(); }
+    void SetPlacesWindows(bool places) { mode_.Frames().SetPlacesWindows(places); }
     // The layout for a hand (a touch screen's, or a page too small for the design's window):
     // the page decides in a browser; tests set it.
     void SetHandLayout(bool hand);
-    bool HandLayout() const { return hand_; }
-    QPushButton* PanelButton() const { return btnPanel_; }
+    bool HandLayout() const { return mode_.HandLayout(); }
+    QPushButton* PanelButton() const { return panel_->HandButton(); }
     // The time of day that stamps a hide of the side panel; tests set a clock of their own.
-    void SetTimeOfDay(std::function<QTime()> clock) { timeOfDay_ = std::move(clock); }
+    void SetTimeOfDay(std::function<QTime()> clock) { panel_->SetTimeOfDay(std::move(clock)); }
     Picture& PictureOf(int index);   // 1, 2, 3
 
 Q_SIGNALS:
@@ -193,10 +190,6 @@ private:
         return guard_([this, handler] { (this->*handler)(); });
     }
 
-    // The controls by kind, each list written once, in the panel's order of creation.
-    std::array<QLabel*, 12> Labels() const;
-    std::array<QAbstractButton*, 7> PanelButtons() const;
-    std::vector<QWidget*> PanelControls() const;       // TC, its tab bar and its 33 children
     std::array<QWidget*, 7> PicturesAndBars() const;   // IM1..IM3, Shape1..Shape4
     QLineEdit* Edit(Field f) const;
     QCheckBox* Box(Check c) const;
@@ -207,25 +200,21 @@ private:
     void BindPictureEvents(bool mouseMoves);
     void AppendAboutEntry();
     void PlaceControls();
-    std::int32_t MinuteSecondStamp() const;
     void ShowStartCaption();
     // Every text the code sets, in the language of the moment (the .ui's are retranslateUi's).
     void Retranslate();
     void NameTools();
     void RetranslateMessage();
     void ResolveSharedAccelerators();
-    void ShowPanel();
-    void HidePanel();
+    // The panel shown or hidden: the window laid out anew, the keys for the panel's state.
+    void PanelShownChanged();
+    // The panel's place for the window's mode.
+    void PlacePanelForMode();
     void FinishFullscreen();
     void RemakeFullscreenPictures();
-    void MakeSidePanel();
-    void MakeHandLayout();
-    void FitToPage();
+    void FollowPage();
     void LayOutRestored(bool entering);
-    void ZoomPanel(double factor);
-    void RetitlePanelButton();
-    void ToggleHandPanel();
-    void FitBoxesToCaptions();
+    void FitCaptions();
     void FitToScreen();
     void RemakeRestoredPictures();
     void UpdateKeys();
@@ -244,25 +233,12 @@ private:
     void ConvertOnEnter(QObject* watched, const QKeyEvent* key);
     bool PanelKeyPress(QObject* watched, const QKeyEvent* key);
     ErrorGuard guard_;
-    std::int32_t HideStamp = 0;
     std::unique_ptr<Pictures> pictures_;
     Simulation sim_;
-    TTimer* PanelHider = nullptr;
-    bool fullScreen_ = false;
-    std::function<QTime()> timeOfDay_ = &QTime::currentTime;
-    // The collaborators, each in a file of its name.
     WindowMenuControl windowMenu_;
-    FullScreenSwitch frames_;
-    std::unique_ptr<PanelHiding> panel_;   // made with the panel
-    QScrollArea* sidePanel_ = nullptr;     // TC, scrolled where the window is shorter
-    PanelMirror* mirror_ = nullptr;        // TC's controls placed for the layout direction (TC owns it)
-    std::unique_ptr<PanelZoom> zoom_;      // TC drawn larger for a finger
-    QPushButton* btnPanel_ = nullptr;      // "Visa panelen" / "Dölj panelen", for a hand
-    bool hand_ = false;                    // the layout for a hand
+    WindowMode mode_;
+    std::unique_ptr<SidePanel> panel_;        // made on the controls of the .ui
     bool aboutShown_ = false;              // the start screen, About, is what the pictures show
-    RestoredFit fit_{kDesignClient, false};
-    QMargins restoredFrame_;               // the restored window's frame, as last seen
-    ScreenWatch screenWatch_;
     ScreenReader reader_;
     std::unique_ptr<WindowKeys> keys_;
     std::size_t nextExample_ = 0;   // F9's next

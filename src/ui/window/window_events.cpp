@@ -6,7 +6,6 @@
 #include "mainWin.h"
 
 #include "ui/controls/timer.h"
-#include "ui/panel/panel_mirror.h"
 #include "ui/menu/window_keys.h"
 #include "ui/languages/languages.h"
 #include "ui/platform/locale_separators.h"
@@ -35,9 +34,8 @@ bool TmainFrm::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
         // For a hand, a tap on the pictures beside the panel takes the panel away, as a
         // phone's drawer goes.
-        if (hand_ && !fullScreen_ && PanelShown() && !TC->isAncestorOf(qobject_cast<QWidget*>(watched)) &&
-            watched != TC) {
-            Guarded([this] { HidePanel(); });
+        if (mode_.Hand() && PanelShown() && !TC->isAncestorOf(qobject_cast<QWidget*>(watched)) && watched != TC) {
+            Guarded([this] { panel_->Hide(); });
             return true;
         }
         return false;
@@ -75,11 +73,8 @@ void TmainFrm::ConvertOnEnter(QObject* watched, const QKeyEvent* key)
 // insert it (true: swallowed).
 bool TmainFrm::PanelKeyPress(QObject* watched, const QKeyEvent* key)
 {
-    if (!fullScreen_ && TC->isVisibleTo(this))
-        Guarded([this] {
-            PanelHider->SetEnabled(false);   // the five seconds start again
-            PanelHider->SetEnabled(true);
-        });
+    if (!mode_.FullScreen() && PanelShown())
+        Guarded([this] { panel_->NoteActivity(); });
     return WindowKeys::IsAltLetterInField(watched, *key);
 }
 
@@ -103,14 +98,14 @@ void TmainFrm::contextMenuEvent(QContextMenuEvent* event)
 
 void TmainFrm::PopupWindowMenu(const QPoint& globalPos)
 {
-    if (fullScreen_)   // the borderless full-screen window has no window menu
+    if (mode_.FullScreen())   // the borderless full-screen window has no window menu
         return;
     windowMenu_.Popup(globalPos);
 }
 
 void TmainFrm::PopupPicturesMenu(const QPoint& globalPos)
 {
-    if (fullScreen_)   // nor a menu of its own: the tools are on their keys there
+    if (mode_.FullScreen())   // nor a menu of its own: the tools are on their keys there
         return;
     windowMenu_.PopupOverPictures(globalPos);
 }
@@ -127,8 +122,8 @@ void TmainFrm::changeEvent(QEvent* event)
         Guarded([this] { Retranslate(); });
     // A new layout direction (a right-to-left language chosen, or left again): the panel and
     // the pictures change sides at once; the fields, the run and the pictures stay as they are.
-    if (event->type() == QEvent::LayoutDirectionChange && mirror_) {
-        mirror_->Apply();
+    if (event->type() == QEvent::LayoutDirectionChange && panel_) {
+        panel_->Mirror();
         PlaceControls();
     }
     QWidget::changeEvent(event);

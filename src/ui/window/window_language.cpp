@@ -27,15 +27,15 @@ void TmainFrm::Retranslate()
 {
     wordsOf_ = languages::Current();
     // The captions are fitted at the design's size, then drawn larger again for a hand.
-    const double zoom = zoom_->Factor();
-    ZoomPanel(1);
+    const double zoom = panel_->ZoomFactor();
+    panel_->Zoom(1);
     retranslateUi(this);
-    for (QLabel* l : Labels())
-        l->adjustSize();
-    FitBoxesToCaptions();
-    ZoomPanel(zoom);
-    if (hand_)
-        RetitlePanelButton();
+    FitCaptions();
+    panel_->Zoom(zoom);
+    if (mode_.HandLayout()) {
+        panel_->RetitleHandButton();
+        PlaceControls();
+    }
     TC->Retranslate();
     ShowStartCaption();
     NameControls();
@@ -52,17 +52,12 @@ void TmainFrm::RetranslateMessage()
     ShowMessage(Phrases(message_));
 }
 
-// A box keeps its caption whole in every language and style: where the caption needs more than
-// the design's 153 pixels (a longer word, or a style that draws more around it, as Windows'
-// does), the box grows towards the panel's edge; the design's own captions keep the design's
-// width.
-void TmainFrm::FitBoxesToCaptions()
+// Labels size themselves to their captions, and the boxes grow where a caption needs it.
+void TmainFrm::FitCaptions()
 {
-    constexpr int kDesignWidth = 153, kDesignLeft = 16;
-    const int widest = TC->width() - kDesignLeft - 8;   // to 8 pixels from the panel's edge
-    const bool design = languages::Current() == languages::kSwedish;
-    for (QCheckBox* b : {cbSHOW, cbN, cbSUPER, cbSuperN, cbAutoHide})
-        b->resize(design ? kDesignWidth : std::clamp(b->sizeHint().width(), kDesignWidth, widest), b->height());
+    for (QLabel* l : panel_->Labels())
+        l->adjustSize();
+    panel_->FitBoxesToCaptions(languages::Current() == languages::kSwedish);
 }
 
 } // namespace krusora

@@ -5,6 +5,7 @@
 // the restored window fitted to its screen.
 #include "mainWin.h"
 
+#include "ui/modes/hand_layout.h"
 #include "ui/page/host_page.h"
 #include "ui/platform/window_frame.h"
 
@@ -31,9 +32,9 @@ void TmainFrm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     PlaceControls();
-    if (fullScreen_ && frames_.AtScreenSize()) {
-        if (frames_.Awaiting())
-            frames_.Arrive();
+    if (mode_.FullScreen() && mode_.Frames().AtScreenSize()) {
+        if (mode_.Frames().Awaiting())
+            mode_.Frames().Arrive();
         else if (IM1->height() != (Panel1->height() - 4 * Shape1->height()) / 3)
             Guarded([this] { RemakeFullscreenPictures(); });   // the compositor answered late
     }
@@ -42,69 +43,37 @@ void TmainFrm::resizeEvent(QResizeEvent* event)
 void TmainFrm::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    screenWatch_.WindowMoved();
+    mode_.Screen().WindowMoved();
 }
 
 void TmainFrm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    screenWatch_.WindowMoved();
-}
-
-// The side panel in a scrolling area of its own width, which scrolls only where the window is
-// shorter than the panel. The area takes no keyboard and draws nothing of its own, so where it
-// does not scroll, the panel is the design's. A control that takes the keyboard (by Tab, or by
-// its accelerator) is scrolled into view.
-void TmainFrm::MakeSidePanel()
-{
-    sidePanel_ = new QScrollArea(this);
-    sidePanel_->setObjectName(QStringLiteral("SidePanel"));
-    sidePanel_->setFrameShape(QFrame::NoFrame);
-    sidePanel_->setFocusPolicy(Qt::NoFocus);
-    sidePanel_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sidePanel_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sidePanel_->setWidget(TC);
-    sidePanel_->setGeometry(0, 0, TC->width(), TC->height());
-    sidePanel_->lower();   // first among the window's children, where TC was
-    connect(qApp, &QApplication::focusChanged, sidePanel_, [this](QWidget*, QWidget* now) {
-        // The whole control, not only a field's cursor (what ensureWidgetVisible keeps in view).
-        if (now && TC->isAncestorOf(now) && sidePanel_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) {
-            const QPoint centre = now->mapTo(TC, now->rect().center());
-            sidePanel_->ensureVisible(centre.x(), centre.y(), now->width() / 2, now->height() / 2 + 8);
-        }
-    });
-    connect(sidePanel_->verticalScrollBar(), &QScrollBar::valueChanged, TC, [this] { ScreenReader::Moved(*TC); });
-    panel_ = std::make_unique<PanelHiding>(*this, *sidePanel_);
+    mode_.Screen().WindowMoved();
 }
 
 void TmainFrm::FitToScreen()
 {
     // Full screen is the screen's own size, and the restore fits anew; in a browser the window
-    // is the design's or the page's (hand_layout.cpp).
-    if (fullScreen_ || hand_ || page::InBrowser())
+    // is the design's or the page's (FollowPage).
+    if (mode_.FullScreen() || mode_.HandLayout() || page::InBrowser())
         return;
     QScreen* screen = windowHandle() ? windowHandle()->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     // Right after a change of frame the window system has not yet drawn the new one: the last
     // frame the restored window had stands in for it.
-    const QMargins now = isVisible() ? WindowFrame(*this) : QMargins();
-    if (!now.isNull())
-        restoredFrame_ = now;
-    const QMargins frame = restoredFrame_;
+    const QMargins frame = mode_.RestoredFrame(isVisible() ? WindowFrame(*this) : QMargins());
     QRect available = screen->availableGeometry();
     // At a fractional scale the window's size and its place are each rounded to device pixels,
     // by up to half a pixel: one pixel of the area stays free for them, or the window's bottom
     // row could fall just below the screen.
     if (const qreal ratio = devicePixelRatioF(); ratio != std::floor(ratio))
         available.adjust(0, 0, -1, -1);
-    const int scrollBar = sidePanel_->verticalScrollBar()->sizeHint().width();
-    const RestoredFit fit = FitRestored(available, frame, TC->width(), scrollBar);
-    if (fit != fit_) {
-        fit_ = fit;
-        sidePanel_->setVerticalScrollBarPolicy(fit.scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        const int panelWidth = TC->width() + (fit.scrolls ? scrollBar : 0);
-        sidePanel_->resize(panelWidth, fit.client.height());
+    const int scrollBar = panel_->ScrollBarWidth();
+    if (const RestoredFit fit = FitRestored(available, frame, TC->width(), scrollBar); mode_.SetFit(fit)) {
+        panel_->Size(fit.scrolls, fit.client.height());
+        const int panelWidth = panel_->Area()->width();
         // Where the hidden panel's width came off the window, it stays off.
         const bool narrowed = PlacesWindows() && !PanelShown();
         setFixedSize(fit.client.width() - (narrowed ? panelWidth : 0), fit.client.height());
@@ -120,25 +89,27 @@ void TmainFrm::FitToScreen()
 void TmainFrm::PlaceControls()
 {
     // Where the window cannot move, the pictures keep their place beside the hidden panel.
-    const bool placesWindows = frames_.PlacesWindows();
-    const bool panelRoom = TC->isVisibleTo(this) || (!placesWindows && !fullScreen_);
-    const int left = panelRoom ? sidePanel_->width() : 0;
+    const bool placesWindows = PlacesWindows();
+    const bool fullScreen = mode_.FullScreen();
+    const bool panelRoom = PanelShown() || (!placesWindows && !fullScreen);
+    QScrollArea* area = panel_->Area();
+    QPushButton* handButton = panel_->HandButton();
+    const int left = panelRoom ? area->width() : 0;
     // Placed left to right, then mirrored where the window reads right to left: the panel on
     // the right of the pictures, "Återställ" in the top-left corner.
     const auto place = [this](QWidget* w, const QRect& r) { w->setGeometry(QStyle::visualRect(layoutDirection(), rect(), r)); };
-    place(sidePanel_, QRect(0, 0, sidePanel_->width(), height()));
+    place(area, QRect(0, 0, area->width(), height()));
     // For a hand the pictures fill the page as full screen draws them, the panel over them.
-    const bool overlay = hand_ && !fullScreen_;
-    if ((fullScreen_ && !placesWindows) || overlay)   // the window is the page: the bevel overhangs it
+    const bool overlay = mode_.Hand();
+    if ((fullScreen && !placesWindows) || overlay)   // the window is the page: the bevel overhangs it
         place(Panel1, QRect(-1, -1, width() + 2, height() + 2));
     else
         place(Panel1, QRect(left, 0, width() - left, height()));
     place(btnRestore, QRect(QPoint(width() - 11 - btnRestore->width(), 8), btnRestore->size()));
-    if (btnPanel_)
-        place(btnPanel_, QRect(QPoint(width() - 11 - btnPanel_->width(), 8), btnPanel_->size()));
+    place(handButton, QRect(QPoint(width() - 11 - handButton->width(), 8), handButton->size()));
     if (overlay) {
-        sidePanel_->raise();
-        btnPanel_->raise();
+        area->raise();
+        handButton->raise();
     }
 }
 
@@ -174,6 +145,68 @@ void TmainFrm::ReplacePictures()
         Panel1->BringToTop(w);
     reader_.NamePictures();
     BindPictureTools();
+}
+
+// The browser's page decides: a finger, or a page too small for the design's window.
+void TmainFrm::FollowPage()
+{
+    if (!page::InBrowser())
+        return;
+    const QSize page = QGuiApplication::primaryScreen()->geometry().size();
+    SetHandLayout(WantsHandLayout(page, page::CoarsePointer(), kDesignClient));
+}
+
+void TmainFrm::SetHandLayout(bool hand)
+{
+    const bool entering = hand && !mode_.HandLayout();
+    if (!hand && !mode_.HandLayout())
+        return;
+    mode_.SetHandLayout(hand);
+    if (!mode_.FullScreen()) {   // full screen keeps the page; the restore lays the window out anew
+        PlacePanelForMode();
+        LayOutRestored(entering);
+    }
+}
+
+// The restored window for the layout of the moment: the page's size for a hand, else the
+// design's (where it fits).
+void TmainFrm::LayOutRestored(bool entering)
+{
+    if (mode_.HandLayout()) {
+        const QRect page = QGuiApplication::primaryScreen()->geometry();
+        panel_->Zoom(1);   // the zoom is reckoned from the design's width
+        panel_->Zoom(HandZoom(page.width(), TC->width(), panel_->ScrollBarWidth()));
+        if (entering) {
+            panel_->RememberFocus();
+            panel_->Area()->hide();
+            panel_->Shade(false);
+        }
+        panel_->Size(TC->height() > page.height(), page.height());
+        panel_->SetFingerDrag(true);
+        panel_->HandButton()->setFont(TC->font());
+        panel_->HandButton()->show();
+        panel_->RetitleHandButton();
+        PlaceControls();
+        setFixedSize(page.size());
+        move(page.topLeft());
+    } else {
+        panel_->Zoom(1);
+        page::PanelOverPage(false);   // the panel beside the pictures again: no drawer to go back from
+        panel_->SetFingerDrag(false);
+        panel_->HandButton()->hide();
+        panel_->Size(mode_.Fit().scrolls, mode_.Fit().client.height());
+        panel_->Area()->show();
+        setFixedSize(mode_.Fit().client);
+        mode_.Frames().Centre();
+        FitToScreen();   // on a desktop the screen may have changed meanwhile
+    }
+    RemakeRestoredPictures();
+    UpdateKeys();
+    ScreenReader::Moved(*this);
+    // The start screen's text is written for the design's picture: on a page for a hand the
+    // waves run at once, as full screen starts them.
+    if (entering && aboutShown_ && !Running())
+        ToggleSimPause();
 }
 
 } // namespace krusora

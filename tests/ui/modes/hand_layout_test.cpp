@@ -137,7 +137,7 @@ TEST_F(HandWindowTest, OnAPhoneThePicturesFillThePageRunningAndThePanelComesAtAT
     }
     EXPECT_GE(QFontInfo(ui().Label1->font()).pixelSize(), 11);
     EXPECT_GE(QFontInfo(ui().AMP->font()).pixelSize(), 11);
-    QScrollArea* panel = w->SidePanel();
+    QScrollArea* panel = w->PanelArea();
     EXPECT_LE(panel->geometry().right(), 390 - 24);
     EXPECT_EQ(panel->height(), 844);
     // The panel is longer than the page: it scrolls, and a field taken by Tab comes into view.
@@ -191,7 +191,7 @@ TEST_F(HandWindowTest, TurningThePageKeepsWhatWasTypedTheTabAndTheRun)
     w->SetHandLayout(true);   // what the page's new size brings in a browser
     EXPECT_EQ(w->size(), QSize(844, 390));
     EXPECT_EQ(w->PictureOf(2).Width(), 844);
-    EXPECT_EQ(w->SidePanel()->height(), 390);
+    EXPECT_EQ(w->PanelArea()->height(), 390);
     EXPECT_TRUE(w->PanelShown());
     EXPECT_TRUE(w->Running());
     // Stopped, on the second tab, with a new amplitude typed: turned back, all of it stays.
@@ -227,7 +227,7 @@ TEST_F(HandWindowTest, AnotherLanguageAndRightToLeftKeepThePanelWholeAndTheDesig
         // The panel on its side of the page (the right, right to left), its button in the other
         // top corner.
         const bool rtl = std::string(code) == "ar";
-        EXPECT_EQ(w->SidePanel()->x() > 0, rtl) << code;
+        EXPECT_EQ(w->PanelArea()->x() > 0, rtl) << code;
         EXPECT_EQ(w->PanelButton()->x() < w->width() / 2, rtl) << code;
     }
     Resize(QSize(1920, 1080));

@@ -91,9 +91,9 @@ struct SmallScreenTest : test::ResizedScreenWindow {
                                                        << w->frameGeometry().y() << " "
                                                        << w->frameGeometry().width() << "x"
                                                        << w->frameGeometry().height();
-        const int panel = w->SidePanel()->width();
-        EXPECT_EQ(panel, kPanel + w->SidePanel()->verticalScrollBar()->width());
-        EXPECT_TRUE(w->SidePanel()->verticalScrollBar()->isVisible());
+        const int panel = w->PanelArea()->width();
+        EXPECT_EQ(panel, kPanel + w->PanelArea()->verticalScrollBar()->width());
+        EXPECT_TRUE(w->PanelArea()->verticalScrollBar()->isVisible());
         for (int k = 1; k <= 3; ++k) {
             EXPECT_EQ(w->PictureOf(k).Width(), w->width() - panel - 2) << k;
             EXPECT_EQ(w->PictureOf(k).Height(), (w->height() - 4 * 9) / 3) << k;
@@ -111,7 +111,7 @@ struct SmallScreenTest : test::ResizedScreenWindow {
     // The control lies whole in the visible part of the side panel.
     bool InView(QWidget* control) const
     {
-        const QWidget* viewport = w->SidePanel()->viewport();
+        const QWidget* viewport = w->PanelArea()->viewport();
         const QRect shown(control->mapTo(viewport, QPoint(0, 0)), control->size());
         return viewport->rect().contains(shown);
     }
@@ -144,7 +144,7 @@ TEST_F(SmallScreenTest, ARunGoesOnAsTheScreenChangesAndTheDesignComesBack)
     Open();
     EXPECT_EQ(w->size(), QSize(1126, 838));
     EXPECT_FALSE(w->Fit().scrolls);
-    EXPECT_FALSE(w->SidePanel()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(w->PanelArea()->verticalScrollBar()->isVisible());
     QTest::mouseClick(ui().btnStartSim, Qt::LeftButton);
     ASSERT_TRUE(w->Running());
 
@@ -159,7 +159,7 @@ TEST_F(SmallScreenTest, ARunGoesOnAsTheScreenChangesAndTheDesignComesBack)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Fit().scrolls; }, 5000));
     EXPECT_TRUE(w->Running());
     EXPECT_EQ(w->size(), QSize(1126, 838));
-    EXPECT_FALSE(w->SidePanel()->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(w->PanelArea()->verticalScrollBar()->isVisible());
     EXPECT_EQ(w->PictureOf(1).Width(), 931);
     EXPECT_EQ(w->PictureOf(1).Height(), 267);   // as after any change of frame
 }
@@ -211,7 +211,7 @@ TEST_F(SmallScreenTest, TheHiddenPanelTakesItsScrollBarAlongAndBringsItBack)
     Open();
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->Fit().scrolls; }, 5000));
     const QRect before = w->geometry();
-    const int panel = w->SidePanel()->width();
+    const int panel = w->PanelArea()->width();
     w->SetTimeOfDay([] { return QTime(10, 0, 0); });
     Q_EMIT w->PanelHiderTimerObject()->OnTimer();
     ASSERT_FALSE(w->PanelShown());

@@ -111,7 +111,7 @@ TEST(RightToLeftTest, ThePanelStandsRightOfThePicturesWithEveryControlMirrored)
     EXPECT_EQ(ui.FREQ->geometry().right(), ui.TIME->geometry().right() - 32);
 
     // The panel right of the pictures, which keep their place and size.
-    EXPECT_EQ(s.w.SidePanel()->geometry(), QRect(1126 - 193, 0, 193, 838));
+    EXPECT_EQ(s.w.PanelArea()->geometry(), QRect(1126 - 193, 0, 193, 838));
     EXPECT_EQ(ui.Panel1->geometry(), QRect(0, 0, 933, 838));
     EXPECT_EQ(s.w.PictureOf(1).Width(), 931);
     EXPECT_EQ(s.w.PictureOf(1).Height(), 268);
@@ -129,7 +129,7 @@ TEST(RightToLeftTest, ThePanelStandsRightOfThePicturesWithEveryControlMirrored)
     EXPECT_EQ(ui.btnRestore->geometry(), QRect(11, 8, 75, 25));
     QTest::keyClick(&s.w, Qt::Key_Escape);
     EXPECT_FALSE(s.w.FullScreen());
-    EXPECT_EQ(s.w.SidePanel()->geometry(), QRect(1126 - 193, 0, 193, 838));
+    EXPECT_EQ(s.w.PanelArea()->geometry(), QRect(1126 - 193, 0, 193, 838));
 }
 
 // A caption of another length (a language chosen while the window is shown) keeps the label's
@@ -302,7 +302,7 @@ TEST(RightToLeftTest, TheHiddenPanelLeavesFromTheRightAndThePicturesStay)
         ASSERT_TRUE(s.w.PanelShown());
         EXPECT_EQ(s.w.pos(), at);
         EXPECT_EQ(s.w.width(), 1126);
-        EXPECT_EQ(s.w.SidePanel()->geometry(), QRect(1126 - 193, 0, 193, 838));
+        EXPECT_EQ(s.w.PanelArea()->geometry(), QRect(1126 - 193, 0, 193, 838));
         EXPECT_EQ(QRect(ui.Panel1->mapToGlobal(QPoint(0, 0)), ui.Panel1->size()), pictures);
     }
 }
@@ -326,7 +326,7 @@ TEST(RightToLeftTest, SwitchingTheDirectionWhileRunningRelaysTheWindowAtOnce)
 
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     ExpectPlaces(PanelPlaces(s.w), Mirrored(designed, 193));
-    EXPECT_EQ(s.w.SidePanel()->geometry(), QRect(1126 - 193, 0, 193, 838));
+    EXPECT_EQ(s.w.PanelArea()->geometry(), QRect(1126 - 193, 0, 193, 838));
     EXPECT_EQ(ui.Panel1->geometry(), QRect(0, 0, 933, 838));
     EXPECT_TRUE((ui.AMP->alignment() & Qt::AlignHorizontal_Mask) == (Qt::AlignRight | Qt::AlignAbsolute));
     EXPECT_TRUE(s.w.Running());
@@ -339,7 +339,7 @@ TEST(RightToLeftTest, SwitchingTheDirectionWhileRunningRelaysTheWindowAtOnce)
 
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     ExpectPlaces(PanelPlaces(s.w), designed);
-    EXPECT_EQ(s.w.SidePanel()->geometry(), QRect(0, 0, 193, 838));
+    EXPECT_EQ(s.w.PanelArea()->geometry(), QRect(0, 0, 193, 838));
     EXPECT_EQ(ui.Panel1->geometry(), QRect(193, 0, 933, 838));
     EXPECT_TRUE(ui.AMP->alignment() == (Qt::AlignLeft | Qt::AlignVCenter)) << "as designed";
     EXPECT_TRUE(s.w.Running());
@@ -365,7 +365,7 @@ TEST(RightToLeftTest, OnASmallScreenThePanelScrollsAtTheRightEdge)
     TmainFrm& w = s.w;
     const Ui::mainFrm& ui = s.ui;
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.Fit().scrolls; }, 5000));
-    QScrollArea* panel = w.SidePanel();
+    QScrollArea* panel = w.PanelArea();
     QScrollBar* bar = panel->verticalScrollBar();
     ASSERT_TRUE(bar->isVisible());
     EXPECT_EQ(panel->geometry(), QRect(w.width() - 193 - bar->width(), 0, 193 + bar->width(), w.height()));
