@@ -16,16 +16,27 @@ Phrases ErrorPhrases(const std::string& className, const Phrase& message)
             Phrase(KRUSORA_TR("Screens", "Beskrivning: %1"), {message})};
 }
 
-Phrases KeysPhrases()
+namespace {
+
+std::string Key(const std::vector<std::string>& keys, std::size_t k) { return k < keys.size() ? keys[k] : std::string(); }
+
+} // namespace
+
+Phrases KeysPhrases(const KeyNames& k)
 {
     return {Phrase(KRUSORA_TR("Screens", "Tangenter")),
             "",
             Phrase(KRUSORA_TR("Screens", "Alt + understruken bokstav: fältet, rutan eller knappen    Retur i ett fält: räkna om")),
-            Phrase(KRUSORA_TR("Screens", "Mellanslag (i helskärm, med dold panel), B eller punkt: starta och stoppa")),
-            Phrase(KRUSORA_TR("Screens", "F11: helskärm och tillbaka    F5: helskärm    Esc: tillbaka")),
-            Phrase(KRUSORA_TR("Screens", "F8, F7: ett steg framåt, bakåt    F9, Page Down: nästa exempel    Page Up: föregående")),
-            Phrase(KRUSORA_TR("Screens", "Ctrl+C: kopiera bilderna    Ctrl+Skift+L: kopiera länk    Ctrl+1, 2, 3: linjebredd    Ctrl+L: ljusa bilder")),
-            Phrase(KRUSORA_TR("Screens", "Tab, F6: panelen tillbaka    Menytangenten, Skift+F10: menyn    F1: de här tangenterna"))};
+            Phrase(KRUSORA_TR("Screens", "%1 (i helskärm, med dold panel), %2 eller %3: starta och stoppa"),
+                   {k.space, Key(k.startStop, 0), Key(k.startStop, 1)}),
+            Phrase(KRUSORA_TR("Screens", "%1: helskärm och tillbaka    %2: helskärm    %3: tillbaka"),
+                   {k.toggleFullScreen, k.enterFullScreen, k.restore}),
+            Phrase(KRUSORA_TR("Screens", "%1, %2: ett steg framåt, bakåt    %3, %4: nästa exempel    %5: föregående"),
+                   {k.forward, k.back, Key(k.next, 0), Key(k.next, 1), k.previous}),
+            Phrase(KRUSORA_TR("Screens", "%1: kopiera bilderna    %2: kopiera länk    %3, %4, %5: linjebredd    %6: ljusa bilder"),
+                   {k.copyPictures, k.copyLink, Key(k.lineWidths, 0), Key(k.lineWidths, 1), Key(k.lineWidths, 2), k.light}),
+            Phrase(KRUSORA_TR("Screens", "%1, %2: panelen tillbaka    %3, %4: menyn    %5: de här tangenterna"),
+                   {Key(k.showPanel, 0), Key(k.showPanel, 1), Key(k.menu, 0), Key(k.menu, 1), k.keys})};
 }
 
 MessageLines AboutLines() { return Texts(AboutPhrases()); }
@@ -35,7 +46,7 @@ MessageLines ErrorLines(const std::string& className, const std::string& message
     return Texts(ErrorPhrases(className, message));
 }
 
-MessageLines KeysLines() { return Texts(KeysPhrases()); }
+MessageLines KeysLines(const KeyNames& keys) { return Texts(KeysPhrases(keys)); }
 
 void PaintMessage(PictureSet& pictures, const MessageLines& lines)
 {

@@ -19,11 +19,27 @@ using MessageLines = std::vector<std::string>;
 // to show in the user's language and as the program's own words.
 Phrases AboutPhrases();
 Phrases ErrorPhrases(const std::string& className, const Phrase& message);
+// The keys the keys screen names, each as the language shown writes it; a key missing from
+// a list is left out of its line's place.
+struct KeyNames {
+    std::string space;                        // starts and stops where no panel can take it
+    std::vector<std::string> startStop;       // B and the full stop: the same
+    std::string toggleFullScreen, enterFullScreen, restore;
+    std::string forward, back;
+    std::vector<std::string> next;            // the next example
+    std::string previous;
+    std::string copyPictures, copyLink;
+    std::vector<std::string> lineWidths;      // 1, 2 and 3 pixels
+    std::string light;
+    std::vector<std::string> showPanel;       // the hidden panel back
+    std::vector<std::string> menu;            // the window menu
+    std::string keys;                         // this screen
+};
 // The keys beyond the side panel's and what they do.
-Phrases KeysPhrases();
+Phrases KeysPhrases(const KeyNames& keys);
 MessageLines AboutLines();
 MessageLines ErrorLines(const std::string& className, const std::string& message);
-MessageLines KeysLines();
+MessageLines KeysLines(const KeyNames& keys);
 
 // The program's name and version, the maker's copyright notice and web address.
 void PaintAbout(PictureSet& pictures);

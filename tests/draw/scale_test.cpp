@@ -8,6 +8,7 @@
 #include "draw/scale.h"
 #include "draw/screens.h"
 #include "reference.h"
+#include "support/key_names.h"
 #include "support/separators.h"
 #include "support/test_window.h"
 
@@ -33,7 +34,7 @@ TEST_P(Ratio, MessageLinesKeepClearOfEachOther)
     RatioGuard ratio(GetParam());
     const int w = static_cast<int>(931 * GetParam()), h = static_cast<int>(268 * GetParam());
     for (const MessageLines& lines :
-         {AboutLines(), ErrorLines("EConvertError", "'x' is not a valid floating point value"), KeysLines()}) {
+         {AboutLines(), ErrorLines("EConvertError", "'x' is not a valid floating point value"), KeysLines(test::EnglishKeyNames())}) {
         TestWindow win(w, h);
         PaintMessage(win, lines);
         const QImage shown = win.Shot(win.im2);

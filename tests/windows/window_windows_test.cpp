@@ -228,7 +228,9 @@ TEST_F(WindowsWindow, ARightClickOnThePicturesOpensTheToolsAloneBesideTheSystemM
     EXPECT_NE(tools, w.WindowMenu());
     QStringList captions;
     for (QAction* a : tools->actions())
-        captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        captions << (a->isSeparator()          ? QStringLiteral("-")
+                     : a->shortcut().isEmpty() ? a->text()   // as the menu shows it: the caption, then the key
+                                               : a->text() + QLatin1Char('\t') + a->shortcut().toString(QKeySequence::NativeText));
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Ett steg &framåt\tF8"), QStringLiteral("Ett steg &bakåt\tF7"),
                                      QStringLiteral("&Exempel"), QStringLiteral("&Kopiera bilderna\tCtrl+C"),
                                      QStringLiteral("Kopiera lä&nk\tCtrl+Shift+L"), QStringLiteral("&Linjebredd"), QStringLiteral("L&jusa bilder\tCtrl+L"),

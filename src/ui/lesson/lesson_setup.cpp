@@ -24,10 +24,7 @@ void TmainFrm::SetUpdateInterval(std::int32_t step) { SetText(Field::PERF, std::
 
 void TmainFrm::FillExample(int index)
 {
-    const auto k = static_cast<std::size_t>(index);
-    nextExample_ = (k + 1) % WaveExamples().size();
-    shownExample_ = k;
-    anyExampleShown_ = true;
+    tools_->NoteExample(index);
     FillExampleInto(*this, index);
 }
 

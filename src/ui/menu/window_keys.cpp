@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The keys beyond the design's, and the accelerators that two controls share.
+// The window's own keys, held keys, and the accelerators that two controls share.
 #include "window_keys.h"
 
+#include "ui/menu/key_action.h"
+
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
@@ -19,8 +22,8 @@ namespace {
 // only when the press is already queued as it reads the release, which fails just after a new
 // native window has taken the keyboard (every switch of frame): such a press would reach the
 // shortcuts as a new one. Here a press with its key's last release's time stamp is a repeat,
-// and, like Qt's own repeats, never a shortcut (it goes on as a plain key), but for the steps
-// of the clock.
+// and, like Qt's own repeats, never a shortcut (it goes on as a plain key), but for the keys
+// of the actions that repeat (the steps of the clock).
 class HeldKeys : public QObject {
 public:
     using QObject::QObject;
@@ -37,7 +40,7 @@ protected:
             return false;
         }
         const bool repeat = key->isAutoRepeat() || (key->timestamp() != 0 && released_.value(key->key(), 0) == key->timestamp());
-        if (repeat && key->key() != Qt::Key_F7 && key->key() != Qt::Key_F8) {
+        if (repeat && !RepeatingKey(watched, *key)) {
             key->accept();
             return true;
         }
@@ -45,6 +48,18 @@ protected:
     }
 
 private:
+    // A key of an enabled action of the window's that repeats.
+    static bool RepeatingKey(QObject* watched, const QKeyEvent& key)
+    {
+        const QWidget* widget = qobject_cast<QWidget*>(watched);
+        const QWidget* window = widget ? widget->window() : nullptr;
+        const QKeySequence pressed(key.keyCombination());
+        for (const QAction* a : window ? window->actions() : QList<QAction*>())
+            if (a->autoRepeat() && a->isEnabled() && a->shortcuts().contains(pressed))
+                return true;
+        return false;
+    }
+
     QHash<int, quint64> released_;
 };
 
@@ -52,42 +67,24 @@ private:
 
 WindowKeys::WindowKeys(QWidget& window, const Actions& actions)
 {
-    // A key held down repeats; only the steps of the clock take the repeats. A switch taking
+    // A key held down repeats; only the actions that repeat take the repeats. A switch taking
     // them would flip at the keyboard's rate for as long as the key is held (or, should a key
     // be left down in the X server by a tool that pressed it there and released it elsewhere,
     // for ever: F11 would make the window anew 25 times a second).
     qApp->installEventFilter(new HeldKeys(&window));
-    auto bind = [&](const QKeySequence& key, const std::function<void()>& action, bool repeats = false) {
+    auto bind = [&](const QKeySequence& key, const std::function<void()>& action) {
         auto* shortcut = new QShortcut(key, &window);
-        shortcut->setAutoRepeat(repeats);
+        shortcut->setAutoRepeat(false);
         QObject::connect(shortcut, &QShortcut::activated, &window, action);
         return shortcut;
     };
-    bind(QKeySequence(Qt::Key_Escape), actions.restore);
-    bind(QKeySequence(Qt::Key_F11), actions.toggleFullscreen);
+    restore_ = bind(QKeySequence(Qt::Key_Escape), actions.restore);
     space_ = bind(QKeySequence(Qt::Key_Space), actions.toggleSimulation);
     const QKeySequence showPanel[] = {QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Backtab),
                                       QKeySequence(Qt::Key_F6)};
     for (int k = 0; k < 3; ++k)
         showPanel_[k] = bind(showPanel[k], actions.showPanel);
     bind(QKeySequence(Qt::ALT | Qt::Key_Space), actions.windowMenu);
-    // Keys no field takes: they act wherever the keyboard is. A field takes Ctrl+C itself.
-    bind(QKeySequence(Qt::Key_F8), actions.stepForward, true);
-    bind(QKeySequence(Qt::Key_F7), actions.stepBack, true);
-    bind(QKeySequence(Qt::Key_F9), actions.nextExample);
-    bind(QKeySequence(Qt::CTRL | Qt::Key_C), actions.copyPictures);
-    for (int width = 1; width <= 3; ++width)   // a field inserts nothing for Ctrl and a digit
-        bind(QKeySequence(Qt::CTRL | (Qt::Key_0 + width)), [set = actions.lineWidth, width] { set(width); });
-    bind(QKeySequence(Qt::CTRL | Qt::Key_L), actions.toggleLight);
-    bind(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), actions.copyLink);
-    bind(QKeySequence(Qt::Key_F1), actions.showKeys);
-    // A presentation remote. A field takes B and the full stop as text before any shortcut.
-    bind(QKeySequence(Qt::Key_PageDown), actions.nextExample);
-    bind(QKeySequence(Qt::Key_PageUp), actions.previousExample);
-    bind(QKeySequence(Qt::Key_F5), actions.enterFullscreen);
-    bind(QKeySequence(Qt::SHIFT | Qt::Key_F5), actions.enterFullscreen);
-    bind(QKeySequence(Qt::Key_B), actions.toggleSimulation);
-    bind(QKeySequence(Qt::Key_Period), actions.toggleSimulation);
 }
 
 void WindowKeys::Update(bool panelHidden, bool fullScreen)
@@ -95,6 +92,14 @@ void WindowKeys::Update(bool panelHidden, bool fullScreen)
     space_->setEnabled(fullScreen || panelHidden);
     for (QShortcut* k : showPanel_)
         k->setEnabled(panelHidden && !fullScreen);
+}
+
+void WindowKeys::NameKeys(KeyNames& names) const
+{
+    names.space = KeyText(space_->key());
+    names.restore = KeyText(restore_->key());
+    names.showPanel = {KeyText(showPanel_[0]->key()), KeyText(showPanel_[2]->key())};   // Tab, F6
+    names.menu = {KeyText(QKeySequence(Qt::Key_Menu)), KeyText(QKeySequence(Qt::SHIFT | Qt::Key_F10))};
 }
 
 bool WindowKeys::OpensMenu(const QKeyEvent& key)

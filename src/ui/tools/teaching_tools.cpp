@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tools for teaching beyond the design's window: one step of the clock, the ready-made
-// examples, the value at a point of a picture, and the pictures onto the clipboard. None of
-// them changes what the design draws or writes; each goes through the design's own start,
-// tick and stop.
-#include "ui/window/mainWin.h"
+#include "teaching_tools.h"
 
 #include "draw/tick_inputs.h"
+#include "ui/controls/image.h"
+#include "ui/errors/error_guard.h"
 #include "ui/languages/languages.h"
+#include "ui/menu/key_action.h"
+#include "ui/simulation/simulation.h"
+#include "ui_mainWin.h"
 #include "wave/errors.h"
 #include "wave/examples.h"
 #include "wave/mapping.h"
@@ -18,6 +19,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -28,41 +30,46 @@
 
 namespace krusora {
 
-void TmainFrm::MakeTools()
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("Tools", text); }
+
+} // namespace
+
+TeachingTools::TeachingTools(QWidget& window, const Ui::mainFrm& ui, Simulation& sim, const FormFields& fields,
+                             const ErrorGuard& guard, Window hooks)
+    : QObject(&window), window_(window), ui_(ui), sim_(sim), fields_(fields), hooks_(std::move(hooks))
 {
-    auto tool = [this](auto handler) {
-        auto* a = new QAction(this);
-        connect(a, &QAction::triggered, this, Guard(handler));
-        return a;
-    };
-    tools_.examples = new QMenu(this);
+    // Held down, only the steps of the clock repeat.
+    forward_ = AddKeyAction(window, {Qt::Key_F8}, guard([this] { StepForward(); }), KeyRepeat::Repeats);
+    back_ = AddKeyAction(window, {Qt::Key_F7}, guard([this] { StepBack(); }), KeyRepeat::Repeats);
+    // F9, and a presentation remote's PageDown and PageUp.
+    next_ = AddKeyAction(window, {Qt::Key_F9, Qt::Key_PageDown}, guard([this] { NextExample(); }));
+    previous_ = AddKeyAction(window, {Qt::Key_PageUp}, guard([this] { PreviousExample(); }));
+    // A field takes Ctrl+C itself.
+    copy_ = AddKeyAction(window, {Qt::CTRL | Qt::Key_C}, guard([this] { CopyPictures(); }));
+    link_ = AddKeyAction(window, {Qt::CTRL | Qt::SHIFT | Qt::Key_L}, guard([this] { hooks_.copyLink(); }));
+    lightAction_ = AddKeyAction(window, {Qt::CTRL | Qt::Key_L}, guard([this] { SetLightPictures(!light_); }));
+    lightAction_->setCheckable(true);
+    keys_ = AddKeyAction(window, {Qt::Key_F1}, guard([this] { hooks_.showKeys(); }));
+
+    examples_ = new QMenu(&window);
     const auto all = WaveExamples();
     for (std::size_t k = 0; k < all.size(); ++k)
-        connect(tools_.examples->addAction(QString()), &QAction::triggered, this, [this, k] { Guarded([&] { ShowExample(k); }); });
-    tools_.widths = new QMenu(this);
+        connect(examples_->addAction(QString()), &QAction::triggered, this, guard([this, k] { ShowExample(k); }));
+    widths_ = new QMenu(&window);
     lineWidths_ = new QActionGroup(this);
-    for (int width = 1; width <= 3; ++width) {
-        QAction* a = tools_.widths->addAction(QString());
+    for (int width = 1; width <= 3; ++width) {   // a field inserts nothing for Ctrl and a digit
+        QAction* a = AddKeyAction(window, {QKeySequence(Qt::CTRL | (Qt::Key_0 + width))}, guard([this, width] { SetLineWidth(width); }));
         a->setCheckable(true);
         a->setChecked(width == 1);
         a->setData(width);
         lineWidths_->addAction(a);
-        connect(a, &QAction::triggered, this, [this, width] { Guarded([&] { SetLineWidth(width); }); });
+        widths_->addAction(a);
     }
-    lightAction_ = new QAction(this);
-    lightAction_->setCheckable(true);
-    connect(lightAction_, &QAction::triggered, this, [this](bool on) { Guarded([&] { SetLightPictures(on); }); });
-    tools_.forward = tool(&TmainFrm::StepForward);
-    tools_.back = tool(&TmainFrm::StepBack);
-    tools_.copy = tool(&TmainFrm::CopyPictures);
-    tools_.link = tool(&TmainFrm::CopyLink);
-    tools_.light = lightAction_;
-    tools_.keys = tool(&TmainFrm::ShowKeys);
-    windowMenu_.AddTools({tools_.forward, tools_.back, tools_.examples->menuAction(), tools_.copy, tools_.link,
-                          tools_.widths->menuAction(), lightAction_, nullptr, tools_.keys});
-    NameTools();
+
     // The value at a point: a label of the window's own, over the pictures, looking as a tip.
-    valueTip_ = new QLabel(this);
+    valueTip_ = new QLabel(&window);
     valueTip_->setObjectName(QStringLiteral("valueTip"));
     valueTip_->setForegroundRole(QPalette::ToolTipText);
     valueTip_->setBackgroundRole(QPalette::ToolTipBase);
@@ -72,36 +79,102 @@ void TmainFrm::MakeTools()
     valueTip_->setMargin(2);
     valueTip_->setLayoutDirection(Qt::LeftToRight);   // "x = ...", "y = ...": as the pictures read
     valueTip_->hide();
-    BindPictureTools();
+    Retranslate();
+    BindPictures();
 }
 
-// The tools' captions in the language shown, each with its key beside it.
-void TmainFrm::NameTools()
+TeachingTools::~TeachingTools() = default;
+
+QList<QAction*> TeachingTools::MenuActions() const
 {
-    const auto withKey = [](const QString& caption, const char* key) { return caption + QLatin1Char('\t') + QLatin1String(key); };
-    tools_.forward->setText(withKey(tr("Ett steg &framåt"), "F8"));
-    tools_.back->setText(withKey(tr("Ett steg &bakåt"), "F7"));
-    tools_.examples->setTitle(tr("&Exempel"));
+    return {forward_, back_, examples_->menuAction(), copy_, link_, widths_->menuAction(), lightAction_, nullptr, keys_};
+}
+
+void TeachingTools::Retranslate()
+{
+    forward_->setText(Tr("Ett steg &framåt"));
+    back_->setText(Tr("Ett steg &bakåt"));
+    examples_->setTitle(Tr("&Exempel"));
     const auto all = WaveExamples();
-    const QList<QAction*> examples = tools_.examples->actions();
+    const QList<QAction*> examples = examples_->actions();
     for (std::size_t k = 0; k < all.size(); ++k)
         examples[static_cast<qsizetype>(k)]->setText(QCoreApplication::translate("Examples", all[k].caption));
-    tools_.copy->setText(withKey(tr("&Kopiera bilderna"), "Ctrl+C"));
-    tools_.link->setText(withKey(tr("Kopiera lä&nk"), "Ctrl+Shift+L"));
-    tools_.widths->setTitle(tr("&Linjebredd"));
+    copy_->setText(Tr("&Kopiera bilderna"));
+    link_->setText(Tr("Kopiera lä&nk"));
+    widths_->setTitle(Tr("&Linjebredd"));
     for (QAction* a : lineWidths_->actions()) {
         const int width = a->data().toInt();
-        a->setText(tr("&%1 %2\tCtrl+%1").arg(width).arg(width == 1 ? tr("pixel") : tr("pixlar")));
+        a->setText(Tr("&%1 %2").arg(width).arg(width == 1 ? Tr("pixel") : Tr("pixlar")));
     }
-    tools_.light->setText(withKey(tr("L&jusa bilder"), "Ctrl+L"));
-    tools_.keys->setText(withKey(tr("&Tangenter"), "F1"));
+    lightAction_->setText(Tr("L&jusa bilder"));
+    keys_->setText(Tr("&Tangenter"));
 }
 
-// The pictures are made anew at every change of frame: each new one gets its click.
-void TmainFrm::BindPictureTools()
+void TeachingTools::NameKeys(KeyNames& names) const
+{
+    names.forward = KeyText(forward_);
+    names.back = KeyText(back_);
+    names.next = KeyTexts(next_);
+    names.previous = KeyText(previous_);
+    names.copyPictures = KeyText(copy_);
+    names.copyLink = KeyText(link_);
+    names.lineWidths.clear();
+    for (const QAction* a : lineWidths_->actions())
+        names.lineWidths.push_back(KeyText(a));
+    names.light = KeyText(lightAction_);
+    names.keys = KeyText(keys_);
+}
+
+void TeachingTools::StepForward() { sim_.Step(1); }
+
+void TeachingTools::StepBack() { sim_.Step(-1); }
+
+void TeachingTools::ShowExample(std::size_t index)
+{
+    if (sim_.Running())
+        hooks_.toggleRun();
+    hooks_.fillExample(static_cast<int>(index));
+    hooks_.toggleRun();
+}
+
+void TeachingTools::NextExample() { ShowExample(nextExample_); }
+
+// Before any, the last one: a remote's PageUp goes round the other way.
+void TeachingTools::PreviousExample()
+{
+    const std::size_t count = WaveExamples().size();
+    ShowExample(anyExampleShown_ ? (shownExample_ + count - 1) % count : count - 1);
+}
+
+void TeachingTools::NoteExample(int index)
+{
+    const auto k = static_cast<std::size_t>(index);
+    nextExample_ = (k + 1) % WaveExamples().size();
+    shownExample_ = k;
+    anyExampleShown_ = true;
+}
+
+void TeachingTools::SetLightPictures(bool light)
+{
+    light_ = light;
+    lightAction_->setChecked(light);
+    for (TImage* im : {ui_.IM1, ui_.IM2, ui_.IM3})
+        im->SetLight(light);
+}
+
+void TeachingTools::SetLineWidth(int width)
+{
+    sim_.SetLineWidth(width);
+    for (QAction* a : lineWidths_->actions())
+        a->setChecked(a->data().toInt() == width);
+    if (!sim_.Running() && sim_.ShowsWaves())
+        sim_.Redraw();
+}
+
+void TeachingTools::BindPictures()
 {
     HideValue();
-    for (TImage* im : {IM1, IM2, IM3}) {
+    for (TImage* im : {ui_.IM1, ui_.IM2, ui_.IM3}) {
         im->SetLight(light_);
         connect(im, &TImage::Clicked, this, [this, im](const QPoint& pos) { ShowValueAt(im, pos); });
         connect(im, &TImage::PointerMoved, this, [this, im](const QPoint& pos) {
@@ -115,49 +188,9 @@ void TmainFrm::BindPictureTools()
     }
 }
 
-void TmainFrm::ShowExample(std::size_t index)
-{
-    if (Running())
-        ToggleSimPause();
-    FillExample(static_cast<int>(index));
-    ToggleSimPause();
-}
-
-void TmainFrm::NextExample() { ShowExample(nextExample_); }
-
-// Before any, the last one: a remote's PageUp goes round the other way.
-void TmainFrm::PreviousExample()
-{
-    const std::size_t count = WaveExamples().size();
-    ShowExample(anyExampleShown_ ? (shownExample_ + count - 1) % count : count - 1);
-}
-
-void TmainFrm::SetLightPictures(bool light)
-{
-    light_ = light;
-    lightAction_->setChecked(light);
-    for (TImage* im : {IM1, IM2, IM3})
-        im->SetLight(light);
-}
-
-void TmainFrm::EnterFullscreen()
-{
-    if (!mode_.FullScreen())
-        ToggleFullscreen();
-}
-
-void TmainFrm::SetLineWidth(int width)
-{
-    sim_.SetLineWidth(width);
-    for (QAction* a : lineWidths_->actions())
-        a->setChecked(a->data().toInt() == width);
-    if (!Running() && sim_.ShowsWaves())
-        RedrawStoppedWaves();
-}
-
 // The place of the clicked column and the height of that picture's wave there, at the clock
 // shown, in the program's number texts. It goes when the pointer leaves the point.
-void TmainFrm::ShowValueAt(TImage* picture, const QPoint& pos)
+void TeachingTools::ShowValueAt(TImage* picture, const QPoint& pos)
 {
     HideValue();
     if (!sim_.ShowsWaves())
@@ -167,12 +200,12 @@ void TmainFrm::ShowValueAt(TImage* picture, const QPoint& pos)
     try {
         const TWave& wave1 = sim_.Record(0);
         const TWave& wave2 = sim_.Record(1);
-        TickInputs in(*this, wave1, wave2);
+        TickInputs in(fields_, wave1, wave2);
         const Extended x = in.Lx(column);
         const Extended t = in.T();
-        const Extended y = picture == IM1   ? WaveValue(wave1, x, t)
-                           : picture == IM2 ? WaveValue(wave2, x, t)
-                                            : Add(WaveValue(wave1, x, t), WaveValue(wave2, x, t));
+        const Extended y = picture == ui_.IM1   ? WaveValue(wave1, x, t)
+                           : picture == ui_.IM2 ? WaveValue(wave2, x, t)
+                                                : Add(WaveValue(wave1, x, t), WaveValue(wave2, x, t));
         text = QStringLiteral("x = %1\ny = %2").arg(QString::fromStdString(FloatToStr(x)), QString::fromStdString(FloatToStr(y)));
     } catch (const Exception& e) {
         text = QString::fromStdString(e.MessagePhrase().Text(languages::Tr));   // the fields do not read: say why
@@ -180,40 +213,40 @@ void TmainFrm::ShowValueAt(TImage* picture, const QPoint& pos)
     valueTip_->setText(text);
     valueTip_->adjustSize();
     // Below and right of the pointer, kept inside the window.
-    const QPoint at = picture->mapTo(this, pos) + QPoint(12, 16);
-    valueTip_->move(std::clamp(at.x(), 0, std::max(0, width() - valueTip_->width())),
-                    std::clamp(at.y(), 0, std::max(0, height() - valueTip_->height())));
+    const QPoint at = picture->mapTo(&window_, pos) + QPoint(12, 16);
+    valueTip_->move(std::clamp(at.x(), 0, std::max(0, window_.width() - valueTip_->width())),
+                    std::clamp(at.y(), 0, std::max(0, window_.height() - valueTip_->height())));
     valueTip_->raise();
     valueTip_->show();
     valueAt_ = picture;
     valuePoint_ = pos;
+    tracked_ = picture->hasMouseTracking();
     picture->setMouseTracking(true);   // to see the pointer go
 }
 
-void TmainFrm::HideValue()
+void TeachingTools::HideValue()
 {
-    if (valueTip_)
-        valueTip_->hide();
+    valueTip_->hide();
     if (valueAt_)
-        valueAt_->setMouseTracking(!mode_.FullScreen());   // as the window keeps it: for the panel's hiding
+        valueAt_->setMouseTracking(tracked_);   // as the window keeps it: for the panel's hiding
     valueAt_ = nullptr;
 }
 
-QImage TmainFrm::PicturesImage()
+QImage TeachingTools::PicturesImage()
 {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = window_.devicePixelRatioF();
     auto device = [ratio](int logical) { return static_cast<int>(std::lround(logical * ratio)); };
-    const QWidget* parts[] = {IM1, Shape2, IM2, Shape1, IM3};
+    QWidget* const parts[] = {ui_.IM1, ui_.Shape2, ui_.IM2, ui_.Shape1, ui_.IM3};
     int height = 0;
     for (const QWidget* w : parts)
         height += device(w->height());
-    QImage image(device(IM1->width()), height, QImage::Format_RGB32);
+    QImage image(device(ui_.IM1->width()), height, QImage::Format_RGB32);
     image.fill(Qt::black);   // the bars, and whatever a picture does not cover
     QPainter p(&image);
     int top = 0;
-    for (const QWidget* w : parts) {
-        if (const auto* im = qobject_cast<const TImage*>(w); im && PictureOf(im == IM1 ? 1 : im == IM2 ? 2 : 3).ExistingSurface()) {
-            QImage shown = PictureOf(im == IM1 ? 1 : im == IM2 ? 2 : 3).ExistingSurface()->Image();
+    for (QWidget* w : parts) {
+        if (auto* im = qobject_cast<TImage*>(w); im && im->picture().ExistingSurface()) {
+            QImage shown = im->picture().ExistingSurface()->Image();
             if (light_)   // as shown: the greys flipped, the bars black as on the screen
                 shown.invertPixels();
             p.drawImage(0, top, shown);
@@ -223,6 +256,6 @@ QImage TmainFrm::PicturesImage()
     return image;
 }
 
-void TmainFrm::CopyPictures() { QGuiApplication::clipboard()->setImage(PicturesImage()); }
+void TeachingTools::CopyPictures() { QGuiApplication::clipboard()->setImage(PicturesImage()); }
 
 } // namespace krusora

@@ -9,6 +9,7 @@
 #include "ui/controls/timer.h"
 #include "ui/panel/panel_mirror.h"
 #include "ui/languages/languages.h"
+#include "ui/menu/key_action.h"
 #include "ui/page/host_page.h"
 #include "ui/platform/locale_separators.h"
 #include "ui/platform/system_menu.h"
@@ -127,21 +128,18 @@ TmainFrm::TmainFrm(QWidget* parent)
             else
                 restore();
         },
-        .toggleFullscreen = Guard(&TmainFrm::ToggleFullscreen),
         .toggleSimulation = Guard(&TmainFrm::ToggleSimPause),
         .showPanel = guard_([this] { panel_->Show(); }),
-        .windowMenu = [this] { PopupWindowMenu(mapToGlobal(QPoint(0, 0))); },
-        .stepForward = Guard(&TmainFrm::StepForward),
-        .stepBack = Guard(&TmainFrm::StepBack),
-        .nextExample = Guard(&TmainFrm::NextExample),
-        .copyPictures = Guard(&TmainFrm::CopyPictures),
-        .lineWidth = [this](int width) { Guarded([&] { SetLineWidth(width); }); },
-        .showKeys = Guard(&TmainFrm::ShowKeys),
-        .previousExample = Guard(&TmainFrm::PreviousExample),
-        .enterFullscreen = Guard(&TmainFrm::EnterFullscreen),
-        .toggleLight = [this] { Guarded([&] { SetLightPictures(!light_); }); },
-        .copyLink = Guard(&TmainFrm::CopyLink)});
-    MakeTools();
+        .windowMenu = [this] { PopupWindowMenu(mapToGlobal(QPoint(0, 0))); }});
+    toggleFullScreen_ = AddKeyAction(*this, {Qt::Key_F11}, Guard(&TmainFrm::ToggleFullscreen));
+    enterFullScreen_ = AddKeyAction(*this, {Qt::Key_F5, Qt::SHIFT | Qt::Key_F5}, Guard(&TmainFrm::EnterFullscreen));
+    startStop_ = AddKeyAction(*this, {Qt::Key_B, Qt::Key_Period}, Guard(&TmainFrm::ToggleSimPause));
+    tools_ = std::make_unique<TeachingTools>(*this, Controls(), sim_, *this, guard_,
+                                             TeachingTools::Window{.toggleRun = [this] { ToggleSimPause(); },
+                                                                   .fillExample = [this](int k) { FillExample(k); },
+                                                                   .showKeys = [this] { ShowKeys(); },
+                                                                   .copyLink = [this] { CopyLink(); }});
+    windowMenu_.AddTools(tools_->MenuActions());
     windowMenu_.AddLanguages(languages::All(), [this](const QString& code) { Guarded([&] { SetLanguage(code.toStdString()); }); });
     windowMenu_.Retranslate(languages::Current());
     wordsOf_ = languages::Current();
@@ -187,13 +185,26 @@ void TmainFrm::ShowKeys()
 {
     if (Running())
         ToggleSimPause();
-    ShowMessage(KeysPhrases());
+    ShowMessage(KeysScreen());
+    keysShown_ = true;
+}
+
+Phrases TmainFrm::KeysScreen() const
+{
+    KeyNames names;
+    keys_->NameKeys(names);
+    tools_->NameKeys(names);
+    names.startStop = KeyTexts(startStop_);
+    names.toggleFullScreen = KeyText(toggleFullScreen_);
+    names.enterFullScreen = KeyText(enterFullScreen_);
+    return KeysPhrases(names);
 }
 
 void TmainFrm::ShowMessage(const Phrases& lines)
 {
     sim_.PicturesTaken();
     aboutShown_ = false;
+    keysShown_ = false;
     message_ = lines;
     const MessageLines shown = Texts(lines, languages::Tr);
     PaintMessage(*pictures_, shown);
@@ -313,6 +324,12 @@ void TmainFrm::ToggleFullscreen()
     if (mode_.FullScreen())
         DoRestore();
     else
+        GoFullscreen();
+}
+
+void TmainFrm::EnterFullscreen()
+{
+    if (!mode_.FullScreen())
         GoFullscreen();
 }
 

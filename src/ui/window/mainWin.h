@@ -11,6 +11,7 @@
 #include "ui/modes/window_mode.h"
 #include "ui/panel/side_panel.h"
 #include "ui/simulation/simulation.h"
+#include "ui/tools/teaching_tools.h"
 #include "ui/accessibility/screen_reader.h"
 #include "ui/errors/error_guard.h"
 #include "ui/menu/window_keys.h"
@@ -65,7 +66,7 @@ public:
     using SetupTarget::Record;
     std::int32_t UpdateInterval() const override { return sim_.ClockStep(); }
     void SetUpdateInterval(std::int32_t step) override;
-    int Example() const override { return anyExampleShown_ ? static_cast<int>(shownExample_) : -1; }
+    int Example() const override { return tools_->Example(); }
     void FillExample(int index) override;
 
     // Handlers
@@ -85,38 +86,25 @@ public:
     void PanelHiderTimer() { panel_->HideTimerRanOut(); }
     void TCMouseMove() { panel_->PointerMoved(); }
 
-    // Keys beyond the design's, for a teacher in front of a projector: F11 switches between
-    // full screen and restored; Space starts and stops where no control of the side panel
-    // can be reached (full screen, panel hidden); Tab or F6 brings a hidden panel back.
+    // For a teacher in front of a projector: F11 switches between full screen and restored,
+    // a presentation remote's F5 (and Shift+F5) goes to full screen; B and the full stop start
+    // and stop where no field takes a letter.
     void ToggleFullscreen();
-
-    // Tools beyond the design's, for teaching (each on a key, and in the menu of the pictures):
-    // one step of the clock forward or back while stopped (F8, F7); a ready-made example
-    // filled in and started (F9 steps through them); the three pictures onto the clipboard
-    // (Ctrl+C where no field has the keyboard); and a left click on a picture shows the value
-    // there.
-    void StepForward() { sim_.Step(1); }
-    void StepBack() { sim_.Step(-1); }
-    void ShowExample(std::size_t index);
-    void NextExample();
-    void PreviousExample();
-    void CopyPictures();
-    // For a classroom: the keys and what they do as a message screen (F1, "Tangenter"),
-    // stopping the simulation as About does; light pictures for a bright room (Ctrl+L, "Ljusa
-    // bilder"), as shown and as copied, running or not; full screen from a presentation
-    // remote's F5 (its Escape leaves, its PageDown and PageUp step through the examples, its
-    // B and full stop start and stop).
-    void ShowKeys();
-    void SetLightPictures(bool light) override;
-    bool LightPictures() const override { return light_; }
     void EnterFullscreen();
-    // The curves 1, 2 or 3 device pixels wide, for a projector (Ctrl+1, Ctrl+2, Ctrl+3); 1,
-    // the design's drawing, at every start of the program. Stopped, the pictures show it at
-    // once, at the clock shown.
-    void SetLineWidth(int width) override;
+    // The keys and what they do as a message screen (F1, "Tangenter"), stopping the simulation
+    // as About does; its lines, with the keys as the actions carry them.
+    void ShowKeys();
+    Phrases KeysScreen() const;
+
+    // The tools for teaching (tools/teaching_tools.h): light pictures and the curves' width
+    // as a link sets them; the curves 1 pixel wide, the design's drawing, at every start.
+    TeachingTools& Tools() const { return *tools_; }
+    void StepForward() { tools_->StepForward(); }
+    void StepBack() { tools_->StepBack(); }
+    void SetLightPictures(bool light) override { tools_->SetLightPictures(light); }
+    bool LightPictures() const override { return tools_->LightPictures(); }
+    void SetLineWidth(int width) override { tools_->SetLineWidth(width); }
     int LineWidth() const override { return sim_.LineWidth(); }
-    // The three pictures with the bars between them, at device pixels, as shown.
-    QImage PicturesImage();
 
     // A lesson in a link: the program opened with one (from its command line, or the page's
     // address) takes its setup, and shows what it could not take in the middle picture; the
@@ -131,8 +119,6 @@ public:
     std::string Language() const override { return chosenLanguage_; }
     void SetLanguage(const std::string& code) override;
 
-    // The label of the value at a point (for tests).
-    const QLabel* ValueTip() const { return valueTip_; }
 
     // For tests and the window menu.
     bool Running() const override;
@@ -203,7 +189,6 @@ private:
     void ShowStartCaption();
     // Every text the code sets, in the language of the moment (the .ui's are retranslateUi's).
     void Retranslate();
-    void NameTools();
     void RetranslateMessage();
     void ResolveSharedAccelerators();
     // The panel shown or hidden: the window laid out anew, the keys for the panel's state.
@@ -225,11 +210,7 @@ private:
     void PopupWindowMenu(const QPoint& globalPos);
     void PopupWindowMenuOverPictures();
     void PopupPicturesMenu(const QPoint& globalPos);
-    void MakeTools();
     void RedrawStoppedWaves();
-    void ShowValueAt(TImage* picture, const QPoint& pos);
-    void HideValue();
-    void BindPictureTools();
     void ConvertOnEnter(QObject* watched, const QKeyEvent* key);
     bool PanelKeyPress(QObject* watched, const QKeyEvent* key);
     ErrorGuard guard_;
@@ -241,24 +222,17 @@ private:
     bool aboutShown_ = false;              // the start screen, About, is what the pictures show
     ScreenReader reader_;
     std::unique_ptr<WindowKeys> keys_;
-    std::size_t nextExample_ = 0;   // F9's next
-    std::size_t shownExample_ = 0;  // PageUp's is the one before it
-    bool anyExampleShown_ = false;
-    bool light_ = false;
-    QAction* lightAction_ = nullptr;
-    QActionGroup* lineWidths_ = nullptr;
-    QLabel* valueTip_ = nullptr;    // the value at a clicked point, beside the pointer
-    QPointer<TImage> valueAt_;      // and the picture and point it belongs to
-    QPoint valuePoint_;
+    std::unique_ptr<TeachingTools> tools_;
+    // The window's own actions: F11, F5 and Shift+F5, B and the full stop.
+    QAction* toggleFullScreen_ = nullptr;
+    QAction* enterFullScreen_ = nullptr;
+    QAction* startStop_ = nullptr;
+    bool keysShown_ = false;        // the keys screen is the message shown
     // The start button's caption: the design's until the first start, then what it does now.
     enum class StartCaption { Design, Start, Stop } startCaption_ = StartCaption::Design;
     Phrases message_;               // the message screen shown, for another language or size
     std::string chosenLanguage_;
     QString wordsOf_ = QStringLiteral("sv");   // the language of the words shown
-    struct Tools {
-        QAction *forward, *back, *copy, *link, *light, *keys;
-        QMenu *examples, *widths;
-    } tools_{};
 };
 
 } // namespace krusora

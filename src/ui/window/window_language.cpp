@@ -40,7 +40,7 @@ void TmainFrm::Retranslate()
     ShowStartCaption();
     NameControls();
     reader_.NamePictures();
-    NameTools();
+    tools_->Retranslate();
     windowMenu_.Retranslate(languages::Current());
     RetranslateMessage();
 }
@@ -49,7 +49,10 @@ void TmainFrm::RetranslateMessage()
 {
     if (sim_.ShowsWaves() || message_.empty())
         return;
-    ShowMessage(Phrases(message_));
+    if (keysShown_)   // the keys too as the new language writes them
+        ShowKeys();
+    else
+        ShowMessage(Phrases(message_));
 }
 
 // Labels size themselves to their captions, and the boxes grow where a caption needs it.

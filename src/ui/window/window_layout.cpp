@@ -144,7 +144,7 @@ void TmainFrm::ReplacePictures()
     for (QWidget* w : std::initializer_list<QWidget*>{Shape4, IM3, Shape3, IM2, Shape2, IM1, Shape1})
         Panel1->BringToTop(w);
     reader_.NamePictures();
-    BindPictureTools();
+    tools_->BindPictures();
 }
 
 // The browser's page decides: a finger, or a page too small for the design's window.

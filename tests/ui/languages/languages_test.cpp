@@ -160,7 +160,7 @@ TEST_P(EveryLanguage, FitsThePanelWithItsOwnWordsAndLetters)
     Canvas c;
     const auto tr = [](const char* context, const char* source) { return languages::Tr(context, source); };
     const EConvertError typical(Phrase(KRUSORA_TR("Errors", "'%1' is not a valid floating point value"), {"12,5x"}));
-    for (const Phrases& screen : {KeysPhrases(), AboutPhrases(), ErrorPhrases("EConvertError", typical.MessagePhrase())})
+    for (const Phrases& screen : {win.w.KeysScreen(), AboutPhrases(), ErrorPhrases("EConvertError", typical.MessagePhrase())})
         for (const std::string& line : Texts(screen, tr))
             EXPECT_LE(c.TextWidth(line), win.w.PictureOf(2).Width()) << line;
 

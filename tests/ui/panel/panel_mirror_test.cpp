@@ -240,8 +240,8 @@ RunShots RunTicks(Qt::LayoutDirection direction)
     DirectionGuard guard(direction);
     test::ShownWindow s;
     RunShots shots;
-    shots.about = s.w.PicturesImage();
-    s.w.ShowExample(1);
+    shots.about = s.w.Tools().PicturesImage();
+    s.w.Tools().ShowExample(1);
     EXPECT_TRUE(s.w.Running());
     for (int k = 0; k < 9; ++k)
         s.w.DrawWaves();
@@ -251,7 +251,7 @@ RunShots RunTicks(Qt::LayoutDirection direction)
     s.w.ToggleSimPause();
     EXPECT_FALSE(s.w.Running());
     shots.clock = s.clock();
-    shots.pictures = s.w.PicturesImage();
+    shots.pictures = s.w.Tools().PicturesImage();
     s.w.repaint();
     const QImage& store = *static_cast<QImage*>(s.w.backingStore()->paintDevice());
     shots.shown = store.copy(QRect(s.ui.Panel1->mapTo(&s.w, QPoint(0, 0)), s.ui.Panel1->size()));

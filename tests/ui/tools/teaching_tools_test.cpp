@@ -6,6 +6,7 @@
 
 #include "draw/picture.h"
 #include "draw/screens.h"
+#include "languages/language_guard.h"
 #include "support/separators.h"
 #include "support/shown_window.h"
 #include "support/test_window.h"
@@ -147,26 +148,26 @@ TEST_F(ToolsTest, AClickShowsTheValueAtThatPoint)
     test::SeparatorGuard comma({",", "\u00A0"});
     Window win;
     QTest::mouseClick(win.ui.IM2, Qt::LeftButton, {}, QPoint(300, 100));
-    EXPECT_FALSE(win.w.ValueTip()->isVisible()) << "the About screen shows no wave";
+    EXPECT_FALSE(win.w.Tools().ValueTip()->isVisible()) << "the About screen shows no wave";
     win.key(Qt::Key_F8);
     const QImage pictures[] = {win.shot(1), win.shot(2), win.shot(3)};
     for (int k = 1; k <= 3; ++k) {
         TImage* im = k == 1 ? win.ui.IM1 : k == 2 ? win.ui.IM2 : win.ui.IM3;
         QTest::mouseClick(im, Qt::LeftButton, {}, QPoint(310, 100));
-        ASSERT_TRUE(win.w.ValueTip()->isVisible()) << "picture " << k;
+        ASSERT_TRUE(win.w.Tools().ValueTip()->isVisible()) << "picture " << k;
         const Extended x = Lx(win.w, 310), t = StrToFloat(win.clock());
         const TWave& w1 = win.w.WaveRecord(0);
         const TWave& w2 = win.w.WaveRecord(1);
         const Extended y = k == 1 ? WaveValue(w1, x, t) : k == 2 ? WaveValue(w2, x, t) : WaveValue(w1, x, t) + WaveValue(w2, x, t);
-        const QString shown = win.w.ValueTip()->text();
+        const QString shown = win.w.Tools().ValueTip()->text();
         EXPECT_EQ(shown.toStdString(), "x = " + FloatToStr(x) + "\ny = " + FloatToStr(y)) << "picture " << k;
         EXPECT_NE(shown.indexOf(QLatin1Char(',')), -1) << "the locale's separator";
-        EXPECT_TRUE(win.w.rect().contains(win.w.ValueTip()->geometry())) << "inside the window";
+        EXPECT_TRUE(win.w.rect().contains(win.w.Tools().ValueTip()->geometry())) << "inside the window";
     }
     QTest::mouseMove(win.ui.IM3, QPoint(312, 101));
-    EXPECT_TRUE(win.w.ValueTip()->isVisible()) << "a small move keeps it";
+    EXPECT_TRUE(win.w.Tools().ValueTip()->isVisible()) << "a small move keeps it";
     QTest::mouseMove(win.ui.IM3, QPoint(600, 200));
-    EXPECT_FALSE(win.w.ValueTip()->isVisible()) << "moving away takes it";
+    EXPECT_FALSE(win.w.Tools().ValueTip()->isVisible()) << "moving away takes it";
     for (int k = 1; k <= 3; ++k)
         EXPECT_EQ(win.shot(k), pictures[k - 1]) << "nothing drawn into picture " << k;
 }
@@ -184,7 +185,7 @@ TEST_F(ToolsTest, AFingerHeldStillOpensTheMenuOfThePicturesATapShowsTheValue)
 
     QTest::touchEvent(&win.w, finger).press(0, at);
     QTest::touchEvent(&win.w, finger).release(0, at);
-    EXPECT_TRUE(win.w.ValueTip()->isVisible()) << "a tap";
+    EXPECT_TRUE(win.w.Tools().ValueTip()->isVisible()) << "a tap";
     EXPECT_FALSE(menu->isVisible());
 
     QTest::touchEvent(&win.w, finger).press(0, at);
@@ -248,7 +249,9 @@ TEST_F(ToolsTest, TheMenuOfThePicturesHoldsTheToolsAboveOm)
     Window win;
     QStringList captions;
     for (QAction* a : win.w.WindowMenu()->actions())
-        captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        captions << (a->isSeparator()          ? QStringLiteral("-")
+                     : a->shortcut().isEmpty() ? a->text()   // as the menu shows it: the caption, then the key
+                                               : a->text() + QLatin1Char('\t') + a->shortcut().toString(QKeySequence::NativeText));
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Ett steg &framåt\tF8"), QStringLiteral("Ett steg &bakåt\tF7"),
                                      QStringLiteral("&Exempel"), QStringLiteral("&Kopiera bilderna\tCtrl+C"),
                                      QStringLiteral("Kopiera lä&nk\tCtrl+Shift+L"),
@@ -363,7 +366,7 @@ TEST_F(ToolsTest, F1ShowsTheKeysAndTheNextStartReplacesThem)
     win.key(Qt::Key_F1);
     EXPECT_FALSE(win.w.Running());
     test::TestWindow expected(931, 268);
-    PaintMessage(expected, KeysLines());
+    PaintMessage(expected, Texts(win.w.KeysScreen()));
     EXPECT_EQ(win.w.PictureOf(2).Surface().Image(), expected.im2.Surface().Image());
     EXPECT_EQ(win.w.PictureOf(1).Surface().Image(), expected.im1.Surface().Image()) << "black";
     EXPECT_TRUE(win.ui.IM2->accessibleDescription().startsWith(QStringLiteral("Tangenter Alt + understruken")));
@@ -415,6 +418,40 @@ TEST_F(ToolsTest, ARemotesKeysActWhereNoFieldTakesThem)
         win.key(Qt::Key_Escape);
         ASSERT_FALSE(win.w.FullScreen());
     }
+}
+
+// Every key is written once, on its action: the menu shows it and the keys screen names it in
+// the same words, as Qt writes keys in the language shown (German: "Strg+Umschalt+L").
+TEST_F(ToolsTest, TheMenuAndTheKeysScreenNameEachKeyAlikeInEveryLanguage)
+{
+    Window win;
+    test::LanguageGuard language;
+    const auto screen = [&] {
+        QString text;
+        for (const std::string& line : Texts(win.w.KeysScreen(), languages::Tr))
+            text += QString::fromStdString(line) + QLatin1Char('\n');
+        return text;
+    };
+    EXPECT_TRUE(screen().contains(QStringLiteral(
+        "Ctrl+C: kopiera bilderna    Ctrl+Shift+L: kopiera länk    Ctrl+1, Ctrl+2, Ctrl+3: linjebredd    Ctrl+L: ljusa bilder")))
+        << screen().toStdString();
+    for (const char* code : {"sv", "de"}) {
+        win.w.SetLanguage(code);
+        const QString shown = screen();
+        int keys = 0;
+        for (QAction* a : win.w.WindowMenu()->actions()) {
+            const QList<QAction*> inside = a->menu() ? a->menu()->actions() : QList<QAction*>{a};
+            for (QAction* item : inside) {
+                if (item->shortcut().isEmpty())
+                    continue;
+                ++keys;
+                EXPECT_TRUE(shown.contains(item->shortcut().toString(QKeySequence::NativeText)))
+                    << code << ": " << item->text().toStdString();
+            }
+        }
+        EXPECT_EQ(keys, 9) << code << ": the tools' keys in the menu, the line widths' among them";
+    }
+    EXPECT_TRUE(screen().contains(QStringLiteral("Strg+Umschalt+L"))) << screen().toStdString();
 }
 
 } // namespace
