@@ -126,79 +126,79 @@
     <name>Names</name>
     <message>
         <location line="-452"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+21"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+21"/>
         <source>Periodtid</source>
         <translation>الزمن الدوري</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Frekvens</source>
         <translation>التردد</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Vinkelfrekvens</source>
         <translation>التردد الزاوي</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Våglängd</source>
         <translation>الطول الموجي</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Inverterad våglängd</source>
         <translation>مقلوب الطول الموجي</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Vågtal</source>
         <translation>العدد الموجي</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="-6"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="-6"/>
         <source>Amplitud</source>
         <translation>السعة</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+7"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+7"/>
         <source>Initialfas</source>
         <translation>الطور الابتدائي</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Rita denna våg</source>
         <translation>رسم هذه الموجة</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Rita enskilda punkter</source>
         <translation>رسم النقاط منفردة</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+4"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+4"/>
         <source>Rumsintervall, från</source>
         <translation>المجال المكاني، من</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Rumsintervall, till</source>
         <translation>المجال المكاني، إلى</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Klocka</source>
         <translation>الساعة</translation>
     </message>
@@ -214,25 +214,25 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+3"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+3"/>
         <source>Visa superponerad våg</source>
         <translation>إظهار الموجة المحصلة</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Rita enskilda punkter, superponerad våg</source>
         <translation>رسم النقاط منفردة، الموجة المحصلة</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+2"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+2"/>
         <source>Dölj panelen automatiskt</source>
         <translation>إخفاء اللوحة تلقائيًا</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="-10"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="-10"/>
         <source>%1, våg %2</source>
         <translation>%1، الموجة %2</translation>
     </message>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+9"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+9"/>
         <source>Uppdateringsintervall (ms)</source>
         <translation>فترة التحديث (ms)</translation>
     </message>
@@ -273,19 +273,19 @@
         <translation>اللغة</translation>
     </message>
     <message>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+8"/>
         <location filename="../src/ui/controls/tabcontrol.cpp" line="+26"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+8"/>
         <source>Våg 1</source>
         <translation>الموجة 1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/controls/tabcontrol.cpp" line="+1"/>
         <source>Våg 2</source>
         <translation>الموجة 2</translation>
     </message>
     <message>
-        <location filename="../src/ui/features/screen_reader.cpp" line="-13"/>
+        <location line="-13"/>
         <source>Axelskala, x-axeln</source>
         <translation>مقياس المحاور، المحور x</translation>
     </message>
@@ -300,7 +300,7 @@
         <translation>التراكب</translation>
     </message>
     <message>
-        <location filename="../src/ui/features/hand_layout.cpp" line="+126"/>
+        <location filename="../src/ui/panel/side_panel.cpp" line="+186"/>
         <source>Dölj panelen</source>
         <translation>إخفاء اللوحة</translation>
     </message>
@@ -385,7 +385,7 @@
         <translation>الوصف: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+15"/>
         <source>Tangenter</source>
         <translation>المفاتيح</translation>
     </message>
@@ -396,34 +396,39 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Mellanslag (i helskärm, med dold panel), B eller punkt: starta och stoppa</source>
-        <translation>المسافة (في ملء الشاشة، مع إخفاء اللوحة) أو B أو النقطة: البدء والإيقاف</translation>
+        <source>%1 (i helskärm, med dold panel), %2 eller %3: starta och stoppa</source>
+        <translation>%1 (في ملء الشاشة، مع إخفاء اللوحة) أو %2 أو %3: البدء والإيقاف</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>F11: helskärm och tillbaka    F5: helskärm    Esc: tillbaka</source>
-        <translation>المفتاح F11: ملء الشاشة والعودة    F5: ملء الشاشة    Esc: العودة</translation>
+        <location line="+2"/>
+        <source>%1: helskärm och tillbaka    %2: helskärm    %3: tillbaka</source>
+        <translation>المفتاح %1: ملء الشاشة والعودة    %2: ملء الشاشة    %3: العودة</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>F8, F7: ett steg framåt, bakåt    F9, Page Down: nästa exempel    Page Up: föregående</source>
-        <translation>المفتاحان F8، F7: خطوة إلى الأمام، إلى الخلف    F9، Page Down: المثال التالي    Page Up: السابق</translation>
+        <location line="+2"/>
+        <source>%1, %2: ett steg framåt, bakåt    %3, %4: nästa exempel    %5: föregående</source>
+        <translation>المفتاحان %1، %2: خطوة إلى الأمام، إلى الخلف    %3، %4: المثال التالي    %5: السابق</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+C: kopiera bilderna    Ctrl+Skift+L: kopiera länk    Ctrl+1, 2, 3: linjebredd    Ctrl+L: ljusa bilder</source>
-        <translation>الاختصار Ctrl+C: نسخ الصور    Ctrl+Shift+L: نسخ الرابط    Ctrl+1، 2، 3: سُمك الخط    Ctrl+L: صور فاتحة</translation>
+        <location line="+2"/>
+        <source>%1: kopiera bilderna    %2: kopiera länk    %3, %4, %5: linjebredd    %6: ljusa bilder</source>
+        <translation>الاختصار %1: نسخ الصور    %2: نسخ الرابط    %3، %4، %5: سُمك الخط    %6: صور فاتحة</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Tab, F6: panelen tillbaka    Menytangenten, Skift+F10: menyn    F1: de här tangenterna</source>
-        <translation>المفتاحان Tab، F6: إعادة اللوحة    مفتاح القائمة، Shift+F10: القائمة    F1: هذه المفاتيح</translation>
+        <location line="+2"/>
+        <source>%1, %2: panelen tillbaka    %3, %4: menyn    %5: de här tangenterna</source>
+        <translation>المفتاحان %1، %2: إعادة اللوحة    %3، %4: القائمة    %5: هذه المفاتيح</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/window/mainWin.cpp" line="+199"/>
+        <source>punkt</source>
+        <translation>النقطة</translation>
     </message>
 </context>
 <context>
     <name>WindowMenu</name>
     <message>
-        <location filename="../src/ui/features/window_menu.cpp" line="+33"/>
+        <location filename="../src/ui/menu/window_menu_control.cpp" line="+33"/>
         <location line="+46"/>
         <location line="+11"/>
         <source>&amp;Om</source>
@@ -441,9 +446,9 @@
     </message>
 </context>
 <context>
-    <name>krusora::TmainFrm</name>
+    <name>krusora::TeachingTools</name>
     <message>
-        <location filename="../src/ui/features/teaching_tools.cpp" line="+82"/>
+        <location filename="../src/ui/tools/teaching_tools.cpp" line="+89"/>
         <source>Ett steg &amp;framåt</source>
         <translation>خطوة إلى الأ&amp;مام</translation>
     </message>
@@ -474,8 +479,8 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>&amp;%1 %2	Ctrl+%1</source>
-        <translation>&amp;%1 %2	Ctrl+%1</translation>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -497,8 +502,11 @@
         <source>&amp;Tangenter</source>
         <translation>الم&amp;فاتيح</translation>
     </message>
+</context>
+<context>
+    <name>krusora::TmainFrm</name>
     <message>
-        <location filename="../src/ui/window/mainWin.cpp" line="+284"/>
+        <location filename="../src/ui/window/mainWin.cpp" line="+69"/>
         <source>Avbryt sim&amp;ulering</source>
         <translation>إيقاف المحا&amp;كاة</translation>
     </message>

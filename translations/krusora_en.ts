@@ -126,79 +126,79 @@
     <name>Names</name>
     <message>
         <location line="-452"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+21"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+21"/>
         <source>Periodtid</source>
         <translation>Period</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Frekvens</source>
         <translation>Frequency</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Vinkelfrekvens</source>
         <translation>Angular frequency</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Våglängd</source>
         <translation>Wavelength</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Inverterad våglängd</source>
         <translation>Inverse wavelength</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Vågtal</source>
         <translation>Wave number</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="-6"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="-6"/>
         <source>Amplitud</source>
         <translation>Amplitude</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+7"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+7"/>
         <source>Initialfas</source>
         <translation>Initial phase</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Rita denna våg</source>
         <translation>Draw this wave</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Rita enskilda punkter</source>
         <translation>Draw individual points</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+4"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+4"/>
         <source>Rumsintervall, från</source>
         <translation>Space interval, from</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Rumsintervall, till</source>
         <translation>Space interval, to</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Klocka</source>
         <translation>Clock</translation>
     </message>
@@ -214,25 +214,25 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+3"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+3"/>
         <source>Visa superponerad våg</source>
         <translation>Show superposed wave</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Rita enskilda punkter, superponerad våg</source>
         <translation>Draw individual points, superposed wave</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+2"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+2"/>
         <source>Dölj panelen automatiskt</source>
         <translation>Hide panel automatically</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="-10"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="-10"/>
         <source>%1, våg %2</source>
         <translation>%1, wave %2</translation>
     </message>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+9"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+9"/>
         <source>Uppdateringsintervall (ms)</source>
         <translation>Update interval (ms)</translation>
     </message>
@@ -273,19 +273,19 @@
         <translation>Language</translation>
     </message>
     <message>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+8"/>
         <location filename="../src/ui/controls/tabcontrol.cpp" line="+26"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+8"/>
         <source>Våg 1</source>
         <translation>Wave 1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/controls/tabcontrol.cpp" line="+1"/>
         <source>Våg 2</source>
         <translation>Wave 2</translation>
     </message>
     <message>
-        <location filename="../src/ui/features/screen_reader.cpp" line="-13"/>
+        <location line="-13"/>
         <source>Axelskala, x-axeln</source>
         <translation>Axis scale, x axis</translation>
     </message>
@@ -300,7 +300,7 @@
         <translation>Superposition</translation>
     </message>
     <message>
-        <location filename="../src/ui/features/hand_layout.cpp" line="+126"/>
+        <location filename="../src/ui/panel/side_panel.cpp" line="+186"/>
         <source>Dölj panelen</source>
         <translation>Hide panel</translation>
     </message>
@@ -385,7 +385,7 @@
         <translation>Description: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+15"/>
         <source>Tangenter</source>
         <translation>Keys</translation>
     </message>
@@ -396,34 +396,39 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Mellanslag (i helskärm, med dold panel), B eller punkt: starta och stoppa</source>
-        <translation>Space (in full screen, with the panel hidden), B or full stop: start and stop</translation>
+        <source>%1 (i helskärm, med dold panel), %2 eller %3: starta och stoppa</source>
+        <translation>%1 (in full screen, with the panel hidden), %2 or %3: start and stop</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>F11: helskärm och tillbaka    F5: helskärm    Esc: tillbaka</source>
-        <translation>F11: full screen and back    F5: full screen    Esc: back</translation>
+        <location line="+2"/>
+        <source>%1: helskärm och tillbaka    %2: helskärm    %3: tillbaka</source>
+        <translation>%1: full screen and back    %2: full screen    %3: back</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>F8, F7: ett steg framåt, bakåt    F9, Page Down: nästa exempel    Page Up: föregående</source>
-        <translation>F8, F7: one step forward, back    F9, Page Down: next example    Page Up: previous</translation>
+        <location line="+2"/>
+        <source>%1, %2: ett steg framåt, bakåt    %3, %4: nästa exempel    %5: föregående</source>
+        <translation>%1, %2: one step forward, back    %3, %4: next example    %5: previous</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+C: kopiera bilderna    Ctrl+Skift+L: kopiera länk    Ctrl+1, 2, 3: linjebredd    Ctrl+L: ljusa bilder</source>
-        <translation>Ctrl+C: copy the pictures    Ctrl+Shift+L: copy link    Ctrl+1, 2, 3: line width    Ctrl+L: light pictures</translation>
+        <location line="+2"/>
+        <source>%1: kopiera bilderna    %2: kopiera länk    %3, %4, %5: linjebredd    %6: ljusa bilder</source>
+        <translation>%1: copy the pictures    %2: copy link    %3, %4, %5: line width    %6: light pictures</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Tab, F6: panelen tillbaka    Menytangenten, Skift+F10: menyn    F1: de här tangenterna</source>
-        <translation>Tab, F6: the panel back    Menu key, Shift+F10: the menu    F1: these keys</translation>
+        <location line="+2"/>
+        <source>%1, %2: panelen tillbaka    %3, %4: menyn    %5: de här tangenterna</source>
+        <translation>%1, %2: the panel back    %3, %4: the menu    %5: these keys</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/window/mainWin.cpp" line="+199"/>
+        <source>punkt</source>
+        <translation>full stop</translation>
     </message>
 </context>
 <context>
     <name>WindowMenu</name>
     <message>
-        <location filename="../src/ui/features/window_menu.cpp" line="+33"/>
+        <location filename="../src/ui/menu/window_menu_control.cpp" line="+33"/>
         <location line="+46"/>
         <location line="+11"/>
         <source>&amp;Om</source>
@@ -441,9 +446,9 @@
     </message>
 </context>
 <context>
-    <name>krusora::TmainFrm</name>
+    <name>krusora::TeachingTools</name>
     <message>
-        <location filename="../src/ui/features/teaching_tools.cpp" line="+82"/>
+        <location filename="../src/ui/tools/teaching_tools.cpp" line="+89"/>
         <source>Ett steg &amp;framåt</source>
         <translation>One step &amp;forward</translation>
     </message>
@@ -474,8 +479,8 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>&amp;%1 %2	Ctrl+%1</source>
-        <translation>&amp;%1 %2	Ctrl+%1</translation>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -497,8 +502,11 @@
         <source>&amp;Tangenter</source>
         <translation>&amp;Keys</translation>
     </message>
+</context>
+<context>
+    <name>krusora::TmainFrm</name>
     <message>
-        <location filename="../src/ui/window/mainWin.cpp" line="+284"/>
+        <location filename="../src/ui/window/mainWin.cpp" line="+69"/>
         <source>Avbryt sim&amp;ulering</source>
         <translation>Stop si&amp;mulation</translation>
     </message>

@@ -126,79 +126,79 @@
     <name>Names</name>
     <message>
         <location line="-452"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+21"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+21"/>
         <source>Periodtid</source>
         <translation>Periodo</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Frekvens</source>
         <translation>Frecuencia</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Vinkelfrekvens</source>
         <translation>Frecuencia angular</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Våglängd</source>
         <translation>Longitud de onda</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Inverterad våglängd</source>
         <translation>Frecuencia espacial</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Vågtal</source>
         <translation>Número de onda</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="-6"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="-6"/>
         <source>Amplitud</source>
         <translation>Amplitud</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+7"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+7"/>
         <source>Initialfas</source>
         <translation>Fase inicial</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Rita denna våg</source>
         <translation>Dibujar esta onda</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Rita enskilda punkter</source>
         <translation>Dibujar los puntos</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+4"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+4"/>
         <source>Rumsintervall, från</source>
         <translation>Intervalo en x, desde</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Rumsintervall, till</source>
         <translation>Intervalo en x, hasta</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Klocka</source>
         <translation>Reloj</translation>
     </message>
@@ -214,25 +214,25 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+3"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+3"/>
         <source>Visa superponerad våg</source>
         <translation>Mostrar onda resultante</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Rita enskilda punkter, superponerad våg</source>
         <translation>Dibujar los puntos, onda resultante</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+2"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+2"/>
         <source>Dölj panelen automatiskt</source>
         <translation>Ocultar el panel automáticamente</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="-10"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="-10"/>
         <source>%1, våg %2</source>
         <translation>%1, onda %2</translation>
     </message>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+9"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+9"/>
         <source>Uppdateringsintervall (ms)</source>
         <translation>Intervalo de refresco (ms)</translation>
     </message>
@@ -273,19 +273,19 @@
         <translation>Idioma</translation>
     </message>
     <message>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+8"/>
         <location filename="../src/ui/controls/tabcontrol.cpp" line="+26"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+8"/>
         <source>Våg 1</source>
         <translation>Onda 1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/controls/tabcontrol.cpp" line="+1"/>
         <source>Våg 2</source>
         <translation>Onda 2</translation>
     </message>
     <message>
-        <location filename="../src/ui/features/screen_reader.cpp" line="-13"/>
+        <location line="-13"/>
         <source>Axelskala, x-axeln</source>
         <translation>Escala de los ejes, eje x</translation>
     </message>
@@ -300,7 +300,7 @@
         <translation>Superposición</translation>
     </message>
     <message>
-        <location filename="../src/ui/features/hand_layout.cpp" line="+126"/>
+        <location filename="../src/ui/panel/side_panel.cpp" line="+186"/>
         <source>Dölj panelen</source>
         <translation>Ocultar el panel</translation>
     </message>
@@ -385,7 +385,7 @@
         <translation>Descripción: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+15"/>
         <source>Tangenter</source>
         <translation>Teclas</translation>
     </message>
@@ -396,34 +396,39 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Mellanslag (i helskärm, med dold panel), B eller punkt: starta och stoppa</source>
-        <translation>Espacio (en pantalla completa, con el panel oculto), B o punto: iniciar y detener</translation>
+        <source>%1 (i helskärm, med dold panel), %2 eller %3: starta och stoppa</source>
+        <translation>%1 (en pantalla completa, con el panel oculto), %2 o %3: iniciar y detener</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>F11: helskärm och tillbaka    F5: helskärm    Esc: tillbaka</source>
-        <translation>F11: pantalla completa y volver    F5: pantalla completa    Esc: volver</translation>
+        <location line="+2"/>
+        <source>%1: helskärm och tillbaka    %2: helskärm    %3: tillbaka</source>
+        <translation>%1: pantalla completa y volver    %2: pantalla completa    %3: volver</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>F8, F7: ett steg framåt, bakåt    F9, Page Down: nästa exempel    Page Up: föregående</source>
-        <translation>F8, F7: un paso adelante, atrás    F9, Av Pág: ejemplo siguiente    Re Pág: anterior</translation>
+        <location line="+2"/>
+        <source>%1, %2: ett steg framåt, bakåt    %3, %4: nästa exempel    %5: föregående</source>
+        <translation>%1, %2: un paso adelante, atrás    %3, %4: ejemplo siguiente    %5: anterior</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+C: kopiera bilderna    Ctrl+Skift+L: kopiera länk    Ctrl+1, 2, 3: linjebredd    Ctrl+L: ljusa bilder</source>
-        <translation>Ctrl+C: copiar las imágenes    Ctrl+Mayús+L: copiar enlace    Ctrl+1, 2, 3: grosor de línea    Ctrl+L: imágenes claras</translation>
+        <location line="+2"/>
+        <source>%1: kopiera bilderna    %2: kopiera länk    %3, %4, %5: linjebredd    %6: ljusa bilder</source>
+        <translation>%1: copiar las imágenes    %2: copiar enlace    %3, %4, %5: grosor de línea    %6: imágenes claras</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Tab, F6: panelen tillbaka    Menytangenten, Skift+F10: menyn    F1: de här tangenterna</source>
-        <translation>Tab, F6: volver a mostrar el panel    Tecla de menú, Mayús+F10: el menú    F1: estas teclas</translation>
+        <location line="+2"/>
+        <source>%1, %2: panelen tillbaka    %3, %4: menyn    %5: de här tangenterna</source>
+        <translation>%1, %2: volver a mostrar el panel    %3, %4: el menú    %5: estas teclas</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/window/mainWin.cpp" line="+199"/>
+        <source>punkt</source>
+        <translation>punto</translation>
     </message>
 </context>
 <context>
     <name>WindowMenu</name>
     <message>
-        <location filename="../src/ui/features/window_menu.cpp" line="+33"/>
+        <location filename="../src/ui/menu/window_menu_control.cpp" line="+33"/>
         <location line="+46"/>
         <location line="+11"/>
         <source>&amp;Om</source>
@@ -441,9 +446,9 @@
     </message>
 </context>
 <context>
-    <name>krusora::TmainFrm</name>
+    <name>krusora::TeachingTools</name>
     <message>
-        <location filename="../src/ui/features/teaching_tools.cpp" line="+82"/>
+        <location filename="../src/ui/tools/teaching_tools.cpp" line="+89"/>
         <source>Ett steg &amp;framåt</source>
         <translation>&amp;Un paso adelante</translation>
     </message>
@@ -474,8 +479,8 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>&amp;%1 %2	Ctrl+%1</source>
-        <translation>&amp;%1 %2	Ctrl+%1</translation>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -497,8 +502,11 @@
         <source>&amp;Tangenter</source>
         <translation>&amp;Teclas</translation>
     </message>
+</context>
+<context>
+    <name>krusora::TmainFrm</name>
     <message>
-        <location filename="../src/ui/window/mainWin.cpp" line="+284"/>
+        <location filename="../src/ui/window/mainWin.cpp" line="+69"/>
         <source>Avbryt sim&amp;ulering</source>
         <translation>Detener &amp;simulación</translation>
     </message>

@@ -126,79 +126,79 @@
     <name>Names</name>
     <message>
         <location line="-452"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+21"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+21"/>
         <source>Periodtid</source>
         <translation>Période</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Frekvens</source>
         <translation>Fréquence</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Vinkelfrekvens</source>
         <translation>Pulsation</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Våglängd</source>
         <translation>Longueur d&apos;onde</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Inverterad våglängd</source>
         <translation>Fréquence spatiale</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Vågtal</source>
         <translation>Nombre d&apos;onde</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="-6"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="-6"/>
         <source>Amplitud</source>
         <translation>Amplitude</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+7"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+7"/>
         <source>Initialfas</source>
         <translation>Phase initiale</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Rita denna våg</source>
         <translation>Tracer cette onde</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Rita enskilda punkter</source>
         <translation>Tracer les points</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+4"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+4"/>
         <source>Rumsintervall, från</source>
         <translation>Intervalle en x, de</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Rumsintervall, till</source>
         <translation>Intervalle en x, à</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Klocka</source>
         <translation>Horloge</translation>
     </message>
@@ -214,25 +214,25 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+3"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+3"/>
         <source>Visa superponerad våg</source>
         <translation>Afficher l&apos;onde résultante</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Rita enskilda punkter, superponerad våg</source>
         <translation>Tracer les points, onde résultante</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+2"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+2"/>
         <source>Dölj panelen automatiskt</source>
         <translation>Masquer le panneau automatiquement</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="-10"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="-10"/>
         <source>%1, våg %2</source>
         <translation>%1, onde %2</translation>
     </message>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+9"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+9"/>
         <source>Uppdateringsintervall (ms)</source>
         <translation>Pas de mise à jour (ms)</translation>
     </message>
@@ -273,19 +273,19 @@
         <translation>Langue</translation>
     </message>
     <message>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+8"/>
         <location filename="../src/ui/controls/tabcontrol.cpp" line="+26"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+8"/>
         <source>Våg 1</source>
         <translation>Onde 1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/controls/tabcontrol.cpp" line="+1"/>
         <source>Våg 2</source>
         <translation>Onde 2</translation>
     </message>
     <message>
-        <location filename="../src/ui/features/screen_reader.cpp" line="-13"/>
+        <location line="-13"/>
         <source>Axelskala, x-axeln</source>
         <translation>Échelle des axes, axe des x</translation>
     </message>
@@ -300,7 +300,7 @@
         <translation>Superposition</translation>
     </message>
     <message>
-        <location filename="../src/ui/features/hand_layout.cpp" line="+126"/>
+        <location filename="../src/ui/panel/side_panel.cpp" line="+186"/>
         <source>Dölj panelen</source>
         <translation>Masquer le panneau</translation>
     </message>
@@ -385,7 +385,7 @@
         <translation>Description : %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+15"/>
         <source>Tangenter</source>
         <translation>Touches</translation>
     </message>
@@ -396,34 +396,39 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Mellanslag (i helskärm, med dold panel), B eller punkt: starta och stoppa</source>
-        <translation>Espace (en plein écran, panneau masqué), B ou point : lancer et arrêter</translation>
+        <source>%1 (i helskärm, med dold panel), %2 eller %3: starta och stoppa</source>
+        <translation>%1 (en plein écran, panneau masqué), %2 ou %3 : lancer et arrêter</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>F11: helskärm och tillbaka    F5: helskärm    Esc: tillbaka</source>
-        <translation>F11 : plein écran et retour    F5 : plein écran    Échap : retour</translation>
+        <location line="+2"/>
+        <source>%1: helskärm och tillbaka    %2: helskärm    %3: tillbaka</source>
+        <translation>%1 : plein écran et retour    %2 : plein écran    %3 : retour</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>F8, F7: ett steg framåt, bakåt    F9, Page Down: nästa exempel    Page Up: föregående</source>
-        <translation>F8, F7 : un pas en avant, en arrière    F9, Page Down : exemple suivant    Page Up : précédent</translation>
+        <location line="+2"/>
+        <source>%1, %2: ett steg framåt, bakåt    %3, %4: nästa exempel    %5: föregående</source>
+        <translation>%1, %2 : un pas en avant, en arrière    %3, %4 : exemple suivant    %5 : précédent</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+C: kopiera bilderna    Ctrl+Skift+L: kopiera länk    Ctrl+1, 2, 3: linjebredd    Ctrl+L: ljusa bilder</source>
-        <translation>Ctrl+C : copier les images    Ctrl+Maj+L : copier le lien    Ctrl+1, 2, 3 : épaisseur du trait    Ctrl+L : images claires</translation>
+        <location line="+2"/>
+        <source>%1: kopiera bilderna    %2: kopiera länk    %3, %4, %5: linjebredd    %6: ljusa bilder</source>
+        <translation>%1 : copier les images    %2 : copier le lien    %3, %4, %5 : épaisseur du trait    %6 : images claires</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Tab, F6: panelen tillbaka    Menytangenten, Skift+F10: menyn    F1: de här tangenterna</source>
-        <translation>Tab, F6 : le panneau revient    Touche Menu, Maj+F10 : le menu    F1 : ces touches</translation>
+        <location line="+2"/>
+        <source>%1, %2: panelen tillbaka    %3, %4: menyn    %5: de här tangenterna</source>
+        <translation>%1, %2 : le panneau revient    %3, %4 : le menu    %5 : ces touches</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/window/mainWin.cpp" line="+199"/>
+        <source>punkt</source>
+        <translation>point</translation>
     </message>
 </context>
 <context>
     <name>WindowMenu</name>
     <message>
-        <location filename="../src/ui/features/window_menu.cpp" line="+33"/>
+        <location filename="../src/ui/menu/window_menu_control.cpp" line="+33"/>
         <location line="+46"/>
         <location line="+11"/>
         <source>&amp;Om</source>
@@ -441,9 +446,9 @@
     </message>
 </context>
 <context>
-    <name>krusora::TmainFrm</name>
+    <name>krusora::TeachingTools</name>
     <message>
-        <location filename="../src/ui/features/teaching_tools.cpp" line="+82"/>
+        <location filename="../src/ui/tools/teaching_tools.cpp" line="+89"/>
         <source>Ett steg &amp;framåt</source>
         <translation>&amp;Un pas en avant</translation>
     </message>
@@ -474,8 +479,8 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>&amp;%1 %2	Ctrl+%1</source>
-        <translation>&amp;%1 %2	Ctrl+%1</translation>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -497,8 +502,11 @@
         <source>&amp;Tangenter</source>
         <translation>&amp;Touches</translation>
     </message>
+</context>
+<context>
+    <name>krusora::TmainFrm</name>
     <message>
-        <location filename="../src/ui/window/mainWin.cpp" line="+284"/>
+        <location filename="../src/ui/window/mainWin.cpp" line="+69"/>
         <source>Avbryt sim&amp;ulering</source>
         <translation>Arrêter la &amp;simulation</translation>
     </message>

@@ -126,79 +126,79 @@
     <name>Names</name>
     <message>
         <location line="-452"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+21"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+21"/>
         <source>Periodtid</source>
         <translation>Період</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Frekvens</source>
         <translation>Частота</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Vinkelfrekvens</source>
         <translation>Циклічна частота</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Våglängd</source>
         <translation>Довжина хвилі</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Inverterad våglängd</source>
         <translation>Просторова частота</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Vågtal</source>
         <translation>Хвильове число</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="-6"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="-6"/>
         <source>Amplitud</source>
         <translation>Амплітуда</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+7"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+7"/>
         <source>Initialfas</source>
         <translation>Початкова фаза</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Rita denna våg</source>
         <translation>Малювати цю хвилю</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Rita enskilda punkter</source>
         <translation>Малювати окремі точки</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+4"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+4"/>
         <source>Rumsintervall, från</source>
         <translation>Проміжок по осі x, від</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Rumsintervall, till</source>
         <translation>Проміжок по осі x, до</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Klocka</source>
         <translation>Годинник</translation>
     </message>
@@ -214,25 +214,25 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+3"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+3"/>
         <source>Visa superponerad våg</source>
         <translation>Показати сумарну хвилю</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Rita enskilda punkter, superponerad våg</source>
         <translation>Малювати окремі точки, сумарна хвиля</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+2"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+2"/>
         <source>Dölj panelen automatiskt</source>
         <translation>Панель ховається сама</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="-10"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="-10"/>
         <source>%1, våg %2</source>
         <translation>%1, хвиля %2</translation>
     </message>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+9"/>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+9"/>
         <source>Uppdateringsintervall (ms)</source>
         <translation>Інтервал оновлення (мс)</translation>
     </message>
@@ -273,19 +273,19 @@
         <translation>Мова</translation>
     </message>
     <message>
+        <location filename="../src/ui/accessibility/screen_reader.cpp" line="+8"/>
         <location filename="../src/ui/controls/tabcontrol.cpp" line="+26"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+8"/>
         <source>Våg 1</source>
         <translation>Хвиля 1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/ui/features/screen_reader.cpp" line="+1"/>
+        <location filename="../src/ui/controls/tabcontrol.cpp" line="+1"/>
         <source>Våg 2</source>
         <translation>Хвиля 2</translation>
     </message>
     <message>
-        <location filename="../src/ui/features/screen_reader.cpp" line="-13"/>
+        <location line="-13"/>
         <source>Axelskala, x-axeln</source>
         <translation>Масштаб осей, вісь x</translation>
     </message>
@@ -300,7 +300,7 @@
         <translation>Суперпозиція</translation>
     </message>
     <message>
-        <location filename="../src/ui/features/hand_layout.cpp" line="+126"/>
+        <location filename="../src/ui/panel/side_panel.cpp" line="+186"/>
         <source>Dölj panelen</source>
         <translation>Сховати панель</translation>
     </message>
@@ -385,7 +385,7 @@
         <translation>Опис: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+15"/>
         <source>Tangenter</source>
         <translation>Клавіші</translation>
     </message>
@@ -396,34 +396,39 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Mellanslag (i helskärm, med dold panel), B eller punkt: starta och stoppa</source>
-        <translation>Пробіл (на весь екран, з прихованою панеллю), B або крапка: запустити й зупинити</translation>
+        <source>%1 (i helskärm, med dold panel), %2 eller %3: starta och stoppa</source>
+        <translation>%1 (на весь екран, з прихованою панеллю), %2 або %3: запустити й зупинити</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>F11: helskärm och tillbaka    F5: helskärm    Esc: tillbaka</source>
-        <translation>F11: на весь екран і назад    F5: на весь екран    Esc: назад</translation>
+        <location line="+2"/>
+        <source>%1: helskärm och tillbaka    %2: helskärm    %3: tillbaka</source>
+        <translation>%1: на весь екран і назад    %2: на весь екран    %3: назад</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>F8, F7: ett steg framåt, bakåt    F9, Page Down: nästa exempel    Page Up: föregående</source>
-        <translation>F8, F7: крок уперед, назад    F9, Page Down: наступний приклад    Page Up: попередній</translation>
+        <location line="+2"/>
+        <source>%1, %2: ett steg framåt, bakåt    %3, %4: nästa exempel    %5: föregående</source>
+        <translation>%1, %2: крок уперед, назад    %3, %4: наступний приклад    %5: попередній</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Ctrl+C: kopiera bilderna    Ctrl+Skift+L: kopiera länk    Ctrl+1, 2, 3: linjebredd    Ctrl+L: ljusa bilder</source>
-        <translation>Ctrl+C: копіювати зображення    Ctrl+Shift+L: копіювати посилання    Ctrl+1, 2, 3: товщина лінії    Ctrl+L: світлі зображення</translation>
+        <location line="+2"/>
+        <source>%1: kopiera bilderna    %2: kopiera länk    %3, %4, %5: linjebredd    %6: ljusa bilder</source>
+        <translation>%1: копіювати зображення    %2: копіювати посилання    %3, %4, %5: товщина лінії    %6: світлі зображення</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Tab, F6: panelen tillbaka    Menytangenten, Skift+F10: menyn    F1: de här tangenterna</source>
-        <translation>Tab, F6: повернути панель    Клавіша меню, Shift+F10: меню    F1: ці клавіші</translation>
+        <location line="+2"/>
+        <source>%1, %2: panelen tillbaka    %3, %4: menyn    %5: de här tangenterna</source>
+        <translation>%1, %2: повернути панель    %3, %4: меню    %5: ці клавіші</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/window/mainWin.cpp" line="+199"/>
+        <source>punkt</source>
+        <translation>крапка</translation>
     </message>
 </context>
 <context>
     <name>WindowMenu</name>
     <message>
-        <location filename="../src/ui/features/window_menu.cpp" line="+33"/>
+        <location filename="../src/ui/menu/window_menu_control.cpp" line="+33"/>
         <location line="+46"/>
         <location line="+11"/>
         <source>&amp;Om</source>
@@ -441,9 +446,9 @@
     </message>
 </context>
 <context>
-    <name>krusora::TmainFrm</name>
+    <name>krusora::TeachingTools</name>
     <message>
-        <location filename="../src/ui/features/teaching_tools.cpp" line="+82"/>
+        <location filename="../src/ui/tools/teaching_tools.cpp" line="+89"/>
         <source>Ett steg &amp;framåt</source>
         <translation>Крок &amp;уперед</translation>
     </message>
@@ -474,8 +479,8 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>&amp;%1 %2	Ctrl+%1</source>
-        <translation>&amp;%1 %2	Ctrl+%1</translation>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -497,8 +502,11 @@
         <source>&amp;Tangenter</source>
         <translation>&amp;Клавіші</translation>
     </message>
+</context>
+<context>
+    <name>krusora::TmainFrm</name>
     <message>
-        <location filename="../src/ui/window/mainWin.cpp" line="+284"/>
+        <location filename="../src/ui/window/mainWin.cpp" line="+69"/>
         <source>Avbryt sim&amp;ulering</source>
         <translation>&amp;Зупинити моделювання</translation>
     </message>

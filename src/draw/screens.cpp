@@ -18,7 +18,11 @@ Phrases ErrorPhrases(const std::string& className, const Phrase& message)
 
 namespace {
 
-std::string Key(const std::vector<std::string>& keys, std::size_t k) { return k < keys.size() ? keys[k] : std::string(); }
+template <class Name>
+Phrase Key(const std::vector<Name>& keys, std::size_t k)
+{
+    return k < keys.size() ? Phrase(keys[k]) : Phrase();
+}
 
 } // namespace
 

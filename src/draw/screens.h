@@ -23,7 +23,7 @@ Phrases ErrorPhrases(const std::string& className, const Phrase& message);
 // a list is left out of its line's place.
 struct KeyNames {
     std::string space;                        // starts and stops where no panel can take it
-    std::vector<std::string> startStop;       // B and the full stop: the same
+    std::vector<Phrase> startStop;            // B and the full stop ("punkt"): the same
     std::string toggleFullScreen, enterFullScreen, restore;
     std::string forward, back;
     std::vector<std::string> next;            // the next example

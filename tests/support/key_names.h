@@ -11,7 +11,7 @@ inline KeyNames EnglishKeyNames()
 {
     KeyNames k;
     k.space = "Space";
-    k.startStop = {"B", "."};
+    k.startStop = {Phrase("B"), Phrase(KRUSORA_TR("Screens", "punkt"))};
     k.toggleFullScreen = "F11";
     k.enterFullScreen = "F5";
     k.restore = "Esc";

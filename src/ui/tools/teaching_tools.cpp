@@ -30,12 +30,6 @@
 
 namespace krusora {
 
-namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("Tools", text); }
-
-} // namespace
-
 TeachingTools::TeachingTools(QWidget& window, const Ui::mainFrm& ui, Simulation& sim, const FormFields& fields,
                              const ErrorGuard& guard, Window hooks)
     : QObject(&window), window_(window), ui_(ui), sim_(sim), fields_(fields), hooks_(std::move(hooks))
@@ -92,22 +86,22 @@ QList<QAction*> TeachingTools::MenuActions() const
 
 void TeachingTools::Retranslate()
 {
-    forward_->setText(Tr("Ett steg &framåt"));
-    back_->setText(Tr("Ett steg &bakåt"));
-    examples_->setTitle(Tr("&Exempel"));
+    forward_->setText(tr("Ett steg &framåt"));
+    back_->setText(tr("Ett steg &bakåt"));
+    examples_->setTitle(tr("&Exempel"));
     const auto all = WaveExamples();
     const QList<QAction*> examples = examples_->actions();
     for (std::size_t k = 0; k < all.size(); ++k)
         examples[static_cast<qsizetype>(k)]->setText(QCoreApplication::translate("Examples", all[k].caption));
-    copy_->setText(Tr("&Kopiera bilderna"));
-    link_->setText(Tr("Kopiera lä&nk"));
-    widths_->setTitle(Tr("&Linjebredd"));
+    copy_->setText(tr("&Kopiera bilderna"));
+    link_->setText(tr("Kopiera lä&nk"));
+    widths_->setTitle(tr("&Linjebredd"));
     for (QAction* a : lineWidths_->actions()) {
         const int width = a->data().toInt();
-        a->setText(Tr("&%1 %2").arg(width).arg(width == 1 ? Tr("pixel") : Tr("pixlar")));
+        a->setText(tr("&%1 %2").arg(width).arg(width == 1 ? tr("pixel") : tr("pixlar")));
     }
-    lightAction_->setText(Tr("L&jusa bilder"));
-    keys_->setText(Tr("&Tangenter"));
+    lightAction_->setText(tr("L&jusa bilder"));
+    keys_->setText(tr("&Tangenter"));
 }
 
 void TeachingTools::NameKeys(KeyNames& names) const

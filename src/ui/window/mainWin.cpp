@@ -194,7 +194,10 @@ Phrases TmainFrm::KeysScreen() const
     KeyNames names;
     keys_->NameKeys(names);
     tools_->NameKeys(names);
-    names.startStop = KeyTexts(startStop_);
+    // Qt writes the full stop as the character itself, which reads as punctuation in a line.
+    for (const QKeySequence& key : startStop_->shortcuts())
+        names.startStop.push_back(key == QKeySequence(Qt::Key_Period) ? Phrase(KRUSORA_TR("Screens", "punkt"))
+                                                                       : Phrase(KeyText(key)));
     names.toggleFullScreen = KeyText(toggleFullScreen_);
     names.enterFullScreen = KeyText(enterFullScreen_);
     return KeysPhrases(names);
