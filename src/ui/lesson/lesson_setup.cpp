@@ -1,46 +1,63 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A lesson in a link, on the window: the panel and the tools as a link reads and writes them,
-// the link the program was opened with, and "Kopiera länk".
-#include "ui/window/mainWin.h"
+#include "lesson_setup.h"
 
 #include "link/lesson_link.h"
 #include "ui/controls/tabcontrol.h"
 #include "ui/page/host_page.h"
-#include "wave/examples.h"
+#include "ui/simulation/simulation.h"
+#include "ui/tools/teaching_tools.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <utility>
+
 namespace krusora {
 
-int TmainFrm::TabIndex() const { return TC->TabIndex(); }
-
-// As a click on the tab: its change handler captures and fills.
-void TmainFrm::SelectTab(int index) { TC->Tabs()->setCurrentIndex(index); }
-
-// The field's text, whose change handler takes the clock step and the timer's interval.
-void TmainFrm::SetUpdateInterval(std::int32_t step) { SetText(Field::PERF, std::to_string(step)); }
-
-void TmainFrm::FillExample(int index)
+LessonSetup::LessonSetup(FormFields& fields, const TTabControl& tabs, Simulation& sim, TeachingTools& tools, Window window)
+    : fields_(fields), tabs_(tabs), sim_(sim), tools_(tools), window_(std::move(window))
 {
-    tools_->NoteExample(index);
+}
+
+int LessonSetup::TabIndex() const { return tabs_.TabIndex(); }
+
+void LessonSetup::SelectTab(int index) { tabs_.Tabs()->setCurrentIndex(index); }
+
+TWave& LessonSetup::Record(int index) { return sim_.Record(index); }
+
+std::int32_t LessonSetup::UpdateInterval() const { return sim_.ClockStep(); }
+
+void LessonSetup::SetUpdateInterval(std::int32_t step) { SetText(Field::PERF, std::to_string(step)); }
+
+int LessonSetup::Example() const { return tools_.Example(); }
+
+void LessonSetup::FillExample(int index)
+{
+    tools_.NoteExample(index);
     FillExampleInto(*this, index);
 }
 
-void TmainFrm::OpenLink(const std::string& link)
+int LessonSetup::LineWidth() const { return sim_.LineWidth(); }
+
+void LessonSetup::SetLineWidth(int width) { tools_.SetLineWidth(width); }
+
+bool LessonSetup::LightPictures() const { return tools_.LightPictures(); }
+
+void LessonSetup::SetLightPictures(bool light) { tools_.SetLightPictures(light); }
+
+bool LessonSetup::Running() const { return sim_.Running(); }
+
+void LessonSetup::OpenLink(const std::string& link)
 {
-    Guarded([&] {
-        const LinkReport report = ReadSetup(*this, link);
-        if (const Phrases lines = ReportPhrases(report); !lines.empty())
-            ShowMessage(lines);   // what the link could not do stays until the user starts
-        else if (report.start && !Running()) {
-            ToggleSimPause();
-        }
-    });
+    const LinkReport report = ReadSetup(*this, link);
+    if (const Phrases lines = ReportPhrases(report); !lines.empty())
+        window_.showMessage(lines);
+    else if (report.start && !Running())
+        window_.start();
 }
 
-std::string TmainFrm::LinkText() const
+std::string LessonSetup::LinkText() const
 {
     const std::string setup = WriteSetup(*this);
     const std::string address = page::LinkAddress();
@@ -49,6 +66,6 @@ std::string TmainFrm::LinkText() const
     return setup.empty() ? address : address + "#" + setup;
 }
 
-void TmainFrm::CopyLink() { QGuiApplication::clipboard()->setText(QString::fromStdString(LinkText())); }
+void LessonSetup::CopyLink() const { QGuiApplication::clipboard()->setText(QString::fromStdString(LinkText())); }
 
 } // namespace krusora

@@ -53,7 +53,8 @@ private:
 TmainFrm::TmainFrm(QWidget* parent)
     : QWidget(parent),
       guard_([this](const std::string& className, const Phrase& message) { ApplicationEvents1Exception(className, message); }),
-      pictures_(std::make_unique<Pictures>(*this)), sim_(*this, *pictures_, [this] { return TC->TabIndex(); }, guard_),
+      fields_(Controls()), pictures_(std::make_unique<Pictures>(*this)),
+      sim_(fields_, *pictures_, [this] { return TC->TabIndex(); }, guard_),
       windowMenu_(*this, [this](unsigned command) { Guarded([&] { WMSysCommand(command); }); }),
       mode_(*this, [this] { Guarded([this] { FinishFullscreen(); }); }, [this] { Guarded([this] { FitToScreen(); }); }),
       reader_(*this)
@@ -134,11 +135,17 @@ TmainFrm::TmainFrm(QWidget* parent)
     toggleFullScreen_ = AddKeyAction(*this, {Qt::Key_F11}, Guard(&TmainFrm::ToggleFullscreen));
     enterFullScreen_ = AddKeyAction(*this, {Qt::Key_F5, Qt::SHIFT | Qt::Key_F5}, Guard(&TmainFrm::EnterFullscreen));
     startStop_ = AddKeyAction(*this, {Qt::Key_B, Qt::Key_Period}, Guard(&TmainFrm::ToggleSimPause));
-    tools_ = std::make_unique<TeachingTools>(*this, Controls(), sim_, *this, guard_,
+    tools_ = std::make_unique<TeachingTools>(*this, Controls(), sim_, fields_, guard_,
                                              TeachingTools::Window{.toggleRun = [this] { ToggleSimPause(); },
-                                                                   .fillExample = [this](int k) { FillExample(k); },
+                                                                   .fillExample = [this](int k) { lesson_->FillExample(k); },
                                                                    .showKeys = [this] { ShowKeys(); },
-                                                                   .copyLink = [this] { CopyLink(); }});
+                                                                   .copyLink = [this] { lesson_->CopyLink(); }});
+    lesson_ = std::make_unique<LessonSetup>(
+        fields_, *TC, sim_, *tools_,
+        LessonSetup::Window{.language = [this] { return chosenLanguage_; },
+                            .setLanguage = [this](const std::string& code) { SetLanguage(code); },
+                            .showMessage = [this](const Phrases& lines) { ShowMessage(lines); },   // stays until a start
+                            .start = [this] { ToggleSimPause(); }});
     windowMenu_.AddTools(tools_->MenuActions());
     windowMenu_.AddLanguages(languages::All(), [this](const QString& code) { Guarded([&] { SetLanguage(code.toStdString()); }); });
     windowMenu_.Retranslate(languages::Current());
@@ -167,7 +174,7 @@ TmainFrm::~TmainFrm() = default;
 
 void TmainFrm::FormCreate()
 {
-    FirstFill(*this, sim_.Record(0), sim_.Record(1));
+    FirstFill(fields_, sim_.Record(0), sim_.Record(1));
     sim_.SetFirstClockStep(50);
     About();
     AppendAboutEntry();
@@ -250,12 +257,10 @@ void TmainFrm::ShowPictures()
 
 // ---- Simulation control ---------------------------------------------------------------------
 
-bool TmainFrm::Running() const { return sim_.Running(); }
-
 void TmainFrm::SetLocked(bool locked)
 {
     for (Field f : kLocked)
-        Edit(f)->setEnabled(!locked);
+        fields_.Edit(f)->setEnabled(!locked);
     CLOCK->SetSelfPainted(locked);   // only the tick writes it now
 }
 
@@ -281,8 +286,8 @@ void TmainFrm::ResolveSharedAccelerators()
 void TmainFrm::TCChange()
 {
     const int shown = TC->TabIndex() == 1 ? 1 : 0;
-    CaptureWave(*this, sim_.Record(1 - shown));
-    FillFields(*this, sim_.Record(shown));
+    CaptureWave(fields_, sim_.Record(1 - shown));
+    FillFields(fields_, sim_.Record(shown));
 }
 
 void TmainFrm::cbSHOWClick()
@@ -299,7 +304,7 @@ void TmainFrm::cbNClick()
 
 void TmainFrm::PERFChange()
 {
-    sim_.SetClockStep(ReadClockStep(Text(Field::PERF)));
+    sim_.SetClockStep(ReadClockStep(fields_.Text(Field::PERF)));
 }
 
 void TmainFrm::DrawWaves() { sim_.Tick(); }

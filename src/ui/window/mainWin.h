@@ -7,13 +7,14 @@
 
 #include "draw/picture.h"
 #include "draw/screens.h"
-#include "link/setup_target.h"
 #include "ui/modes/window_mode.h"
+#include "ui/panel/panel_fields.h"
 #include "ui/panel/side_panel.h"
 #include "ui/simulation/simulation.h"
 #include "ui/tools/teaching_tools.h"
 #include "ui/accessibility/screen_reader.h"
 #include "ui/errors/error_guard.h"
+#include "ui/lesson/lesson_setup.h"
 #include "ui/menu/window_keys.h"
 #include "ui/menu/window_menu_control.h"
 #include "ui_mainWin.h"
@@ -42,7 +43,7 @@ namespace krusora {
 
 class TTimer;
 
-class TmainFrm : public QWidget, public SetupTarget, private Ui::mainFrm {
+class TmainFrm : public QWidget, private Ui::mainFrm {
     Q_OBJECT
 public:
     static constexpr unsigned cmdAbout = WindowMenuControl::cmdAbout;
@@ -50,24 +51,6 @@ public:
 
     explicit TmainFrm(QWidget* parent = nullptr);
     ~TmainFrm() override;
-
-    // FormFields
-    std::string Text(Field f) const override;
-    void SetText(Field f, const std::string& text) override;
-    bool Checked(Check c) const override;
-    void SetChecked(Check c, bool checked) override;
-    int PictureWidth() const override;
-    int PictureHeight() const override;
-
-    // SetupTarget: what a lesson's link reads and writes.
-    int TabIndex() const override;
-    void SelectTab(int index) override;
-    TWave& Record(int index) override { return sim_.Record(index); }
-    using SetupTarget::Record;
-    std::int32_t UpdateInterval() const override { return sim_.ClockStep(); }
-    void SetUpdateInterval(std::int32_t step) override;
-    int Example() const override { return tools_->Example(); }
-    void FillExample(int index) override;
 
     // Handlers
     void FormCreate();
@@ -101,34 +84,35 @@ public:
     TeachingTools& Tools() const { return *tools_; }
     void StepForward() { tools_->StepForward(); }
     void StepBack() { tools_->StepBack(); }
-    void SetLightPictures(bool light) override { tools_->SetLightPictures(light); }
-    bool LightPictures() const override { return tools_->LightPictures(); }
-    void SetLineWidth(int width) override { tools_->SetLineWidth(width); }
-    int LineWidth() const override { return sim_.LineWidth(); }
+    void SetLightPictures(bool light) { tools_->SetLightPictures(light); }
+    bool LightPictures() const { return tools_->LightPictures(); }
+    void SetLineWidth(int width) { tools_->SetLineWidth(width); }
+    int LineWidth() const { return sim_.LineWidth(); }
 
-    // A lesson in a link: the program opened with one (from its command line, or the page's
-    // address) takes its setup, and shows what it could not take in the middle picture; the
-    // link to the setup now ("Kopiera länk", Ctrl+Shift+L), after the page's address where
-    // there is one.
-    void OpenLink(const std::string& link);
-    std::string LinkText() const;
-    void CopyLink();
+    // A lesson in a link (lesson/lesson_setup.h): the program opened with one (from its
+    // command line, or the page's address) takes its setup, and shows what it could not take
+    // in the middle picture.
+    LessonSetup& Lesson() const { return *lesson_; }
+    void OpenLink(const std::string& link) { Guarded([&] { lesson_->OpenLink(link); }); }
+    std::string LinkText() const { return lesson_->LinkText(); }
+    // The wave records, and the side panel's fields and boxes as the wave model reads them.
+    const TWave& WaveRecord(int index) const { return sim_.Record(index); }
+    PanelFields& Fields() { return fields_; }
 
     // The language a teacher chose in the window menu ("Språk"), by its code, or empty where
     // the user's own stands; a copied link carries a chosen one. Setting it shows it at once.
-    std::string Language() const override { return chosenLanguage_; }
-    void SetLanguage(const std::string& code) override;
+    std::string Language() const { return chosenLanguage_; }
+    void SetLanguage(const std::string& code);
 
 
     // For tests and the window menu.
-    bool Running() const override;
+    bool Running() const { return sim_.Running(); }
     bool PanelShown() const { return panel_->Shown(); }
     bool FullScreen() const { return mode_.FullScreen(); }
     int AboutEntries() const { return windowMenu_.AboutEntry() ? 1 : 0; }
     QMenu* WindowMenu() const { return windowMenu_.Menu(); }
     TTimer* WaveUpdaterTimer() const { return sim_.Timer(); }
     TTimer* PanelHiderTimerObject() const { return panel_->HideTimer(); }
-    const TWave& WaveRecord(int index) const { return sim_.Record(index); }
     std::int32_t ClockStepValue() const { return sim_.ClockStep(); }
     std::int32_t HideStampValue() const { return panel_->HideStamp(); }
     // The controls themselves, for tests: a renamed control breaks their build.
@@ -177,8 +161,6 @@ private:
     }
 
     std::array<QWidget*, 7> PicturesAndBars() const;   // IM1..IM3, Shape1..Shape4
-    QLineEdit* Edit(Field f) const;
-    QCheckBox* Box(Check c) const;
     void SetLocked(bool locked);
     void ShowPictures();
     void StackPictures();
@@ -214,6 +196,7 @@ private:
     void ConvertOnEnter(QObject* watched, const QKeyEvent* key);
     bool PanelKeyPress(QObject* watched, const QKeyEvent* key);
     ErrorGuard guard_;
+    PanelFields fields_;
     std::unique_ptr<Pictures> pictures_;
     Simulation sim_;
     WindowMenuControl windowMenu_;
@@ -223,6 +206,7 @@ private:
     ScreenReader reader_;
     std::unique_ptr<WindowKeys> keys_;
     std::unique_ptr<TeachingTools> tools_;
+    std::unique_ptr<LessonSetup> lesson_;
     // The window's own actions: F11, F5 and Shift+F5, B and the full stop.
     QAction* toggleFullScreen_ = nullptr;
     QAction* enterFullScreen_ = nullptr;

@@ -65,7 +65,7 @@ void TmainFrm::ConvertOnEnter(QObject* watched, const QKeyEvent* key)
                                    : watched == WAVENUM   ? WAVENUMChange
                                                           : nullptr;
     if (convert)
-        Guarded([&] { convert(*this); });
+        Guarded([&] { convert(fields_); });
 }
 
 // A key in a control of the side panel: typing is activity, so the panel stays while the

@@ -21,6 +21,13 @@
 
 namespace krusora {
 
+std::array<QWidget*, 7> TmainFrm::PicturesAndBars() const { return {IM1, IM2, IM3, Shape1, Shape2, Shape3, Shape4}; }
+
+Picture& TmainFrm::PictureOf(int index)
+{
+    return index == 1 ? IM1->picture() : index == 2 ? IM2->picture() : IM3->picture();
+}
+
 void TmainFrm::StackPictures()
 {
     // The design order from the top: Shape4, IM1, Shape2, IM2, Shape1, IM3, Shape3.

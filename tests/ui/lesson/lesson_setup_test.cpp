@@ -42,7 +42,7 @@ struct Window : test::ShownWindow {
             s += e->text().toStdString() + "|";
         for (const QCheckBox* b : {ui.cbSHOW, ui.cbN, ui.cbSUPER, ui.cbSuperN, ui.cbAutoHide})
             s += b->isChecked() ? "1" : "0";
-        s += " tab " + std::to_string(w.TabIndex()) + " step " + std::to_string(w.ClockStepValue()) + " width " +
+        s += " tab " + std::to_string(w.Lesson().TabIndex()) + " step " + std::to_string(w.ClockStepValue()) + " width " +
              std::to_string(w.LineWidth()) + " light " + std::to_string(w.LightPictures());
         return s;
     }
@@ -67,10 +67,10 @@ TEST_F(LinkTest, ACopiedLinkOpensAsItWasTickForTick)
              a.type(a.ui.AMP, "2,5");
              a.type(a.ui.TIME, "0,8", true);
              a.type(a.ui.INVLAMBDA, "0,04", true);
-             a.w.SelectTab(1);
+             a.w.Lesson().SelectTab(1);
              a.type(a.ui.FREQ, "1,5", true);
              a.ui.cbN->setChecked(false);
-             a.w.SelectTab(0);
+             a.w.Lesson().SelectTab(0);
              a.type(a.ui.PHASE, "0,3333333333333333333333");   // more digits than 18
              a.type(a.ui.X1, "-12,5");
              a.type(a.ui.PERF, "20");
@@ -82,7 +82,7 @@ TEST_F(LinkTest, ACopiedLinkOpensAsItWasTickForTick)
          }},
         {"an example run and stopped on tab 2, a value changed back to the start's",
          [](Window& a) {
-             a.w.SelectTab(1);
+             a.w.Lesson().SelectTab(1);
              a.key(Qt::Key_F9);
              a.key(Qt::Key_F9);
              ASSERT_TRUE(QTest::qWaitFor([&] { return a.ui.CLOCK->text() != "0"; }, 5000));
@@ -103,7 +103,7 @@ TEST_F(LinkTest, ACopiedLinkOpensAsItWasTickForTick)
         Window b;
         b.w.OpenLink(link);
         EXPECT_EQ(b.panel(), a.panel()) << c.what << ": " << link;
-        EXPECT_EQ(b.w.Example(), a.w.Example()) << c.what;
+        EXPECT_EQ(b.w.Lesson().Example(), a.w.Lesson().Example()) << c.what;
         for (int tick = 0; tick < 25; ++tick) {
             a.w.StepForward();
             b.w.StepForward();
@@ -138,7 +138,7 @@ TEST_F(LinkTest, WhatALinkCannotDoIsShownAndTheRestIsTaken)
     LinkReport report;
     {
         TmainFrm scratch;
-        report = ReadSetup(scratch, link);
+        report = ReadSetup(scratch.Lesson(), link);
     }
     const auto lines = ReportLines(report);
     ASSERT_EQ(lines.size(), 5u);
@@ -163,9 +163,9 @@ TEST_F(LinkTest, TheWindowAndItsStartInPlainValuesTakeALinkAlike)
                              "exempel=2&per1=0&amp2=x&vfrek2=0&superpunkt=0"}) {
         Window window;
         PanelModel model;
-        ReadSetup(window.w, link);
+        ReadSetup(window.w.Lesson(), link);
         ReadSetup(model, link);
-        EXPECT_EQ(test::SetupState(window.w), test::SetupState(model)) << link;
+        EXPECT_EQ(test::SetupState(window.w.Lesson()), test::SetupState(model)) << link;
     }
 }
 

@@ -155,7 +155,7 @@ TEST_F(ToolsTest, AClickShowsTheValueAtThatPoint)
         TImage* im = k == 1 ? win.ui.IM1 : k == 2 ? win.ui.IM2 : win.ui.IM3;
         QTest::mouseClick(im, Qt::LeftButton, {}, QPoint(310, 100));
         ASSERT_TRUE(win.w.Tools().ValueTip()->isVisible()) << "picture " << k;
-        const Extended x = Lx(win.w, 310), t = StrToFloat(win.clock());
+        const Extended x = Lx(win.w.Fields(), 310), t = StrToFloat(win.clock());
         const TWave& w1 = win.w.WaveRecord(0);
         const TWave& w2 = win.w.WaveRecord(1);
         const Extended y = k == 1 ? WaveValue(w1, x, t) : k == 2 ? WaveValue(w2, x, t) : WaveValue(w1, x, t) + WaveValue(w2, x, t);
