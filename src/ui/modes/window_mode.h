@@ -9,6 +9,7 @@
 
 #include "ui/modes/full_screen_switch.h"
 #include "ui/modes/screen_fit.h"
+#include "ui/modes/screen_watch.h"
 
 #include <QMargins>
 

@@ -190,8 +190,7 @@ void TmainFrm::About()
 
 void TmainFrm::ShowKeys()
 {
-    if (Running())
-        ToggleSimPause();
+    StopSimulation();
     ShowMessage(KeysScreen());
     keysShown_ = true;
 }
@@ -225,14 +224,12 @@ void TmainFrm::ShowMessage(const Phrases& lines)
 void TmainFrm::WMSysCommand(unsigned command)
 {
     if (command == cmdAbout) {
-        if (Running())
-            ToggleSimPause();
+        StopSimulation();
         About();
         return;
     }
     if (command == cmdClose) {
-        if (Running())   // where the program outlives its window (a web page): no more ticks
-            ToggleSimPause();
+        StopSimulation();   // where the program outlives its window (a web page): no more ticks
         close();
     }
 }
@@ -240,8 +237,7 @@ void TmainFrm::WMSysCommand(unsigned command)
 void TmainFrm::ApplicationEvents1Exception(const std::string& className, const Phrase& message)
 {
     try {
-        if (Running())
-            ToggleSimPause();
+        StopSimulation();
         ShowMessage(ErrorPhrases(className, message));
     } catch (...) {
         // Out of memory while painting the error: nothing better is left to show.
@@ -266,6 +262,12 @@ void TmainFrm::SetLocked(bool locked)
 
 // A failed start leaves every field open for the correction: the fields lock once it runs.
 void TmainFrm::ToggleSimPause() { sim_.Toggle(); }
+
+void TmainFrm::StopSimulation()
+{
+    if (Running())
+        ToggleSimPause();
+}
 
 void TmainFrm::ShowStartCaption()
 {
@@ -364,8 +366,7 @@ void TmainFrm::GoFullscreen()
         panel_->Hide();
     btnRestore->show();
     panel_->HandButton()->hide();
-    if (Running())
-        ToggleSimPause();
+    StopSimulation();
     panel_->SetCountingDown(false);
     panel_->RememberFocus();
     panel_->Area()->hide();
@@ -392,8 +393,7 @@ void TmainFrm::FinishFullscreen()
 // around them as at any switch.
 void TmainFrm::RemakeFullscreenPictures()
 {
-    if (Running())
-        ToggleSimPause();
+    StopSimulation();
     ReplacePictures();
     BindPictureEvents(false);
     ToggleSimPause();
@@ -422,8 +422,7 @@ void TmainFrm::RemakeRestoredPictures()
 void TmainFrm::DoRestore()
 {
     mode_.Frames().Cancel();
-    if (Running())
-        ToggleSimPause();
+    StopSimulation();
     btnRestore->hide();
     const bool hand = mode_.HandLayout();
     panel_->Area()->setVisible(!hand);   // for a hand the panel comes at a tap

@@ -2,26 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window, TmainFrm: its fields are the controls of mainWin.ui, its methods the
-// handlers. It is also what the wave model and the pictures read: the field texts, the
-// check boxes and the three pictures, afresh at every use.
+// design's handlers. It composes the rooms that own the rest and routes the handlers to them:
+// the run (Simulation), the side panel (SidePanel, PanelFields), the window's mode
+// (WindowMode), the window menu and its keys, the teaching tools, what a screen reader is
+// told, and a lesson's link (LessonSetup). Every handler runs inside one ErrorGuard, whose
+// hook is ApplicationEvents1Exception.
 
 #include "draw/picture.h"
 #include "draw/screens.h"
-#include "ui/modes/window_mode.h"
-#include "ui/panel/panel_fields.h"
-#include "ui/panel/side_panel.h"
-#include "ui/simulation/simulation.h"
-#include "ui/tools/teaching_tools.h"
 #include "ui/accessibility/screen_reader.h"
 #include "ui/errors/error_guard.h"
 #include "ui/lesson/lesson_setup.h"
 #include "ui/menu/window_keys.h"
 #include "ui/menu/window_menu_control.h"
+#include "ui/modes/window_mode.h"
+#include "ui/panel/panel_fields.h"
+#include "ui/panel/side_panel.h"
+#include "ui/simulation/simulation.h"
+#include "ui/tools/teaching_tools.h"
 #include "ui_mainWin.h"
-#include "wave/fields.h"
 #include "wave/wave.h"
 
-#include <QPointer>
 #include <QTime>
 #include <QWidget>
 
@@ -30,11 +31,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-class QAbstractButton;
-class QLabel;
-class QActionGroup;
+class QAction;
 class QMenu;
 class QPushButton;
 class QScrollArea;
@@ -104,7 +102,6 @@ public:
     std::string Language() const { return chosenLanguage_; }
     void SetLanguage(const std::string& code);
 
-
     // For tests and the window menu.
     bool Running() const { return sim_.Running(); }
     bool PanelShown() const { return panel_->Shown(); }
@@ -162,6 +159,8 @@ private:
 
     std::array<QWidget*, 7> PicturesAndBars() const;   // IM1..IM3, Shape1..Shape4
     void SetLocked(bool locked);
+    // Through ToggleSimPause, the one way in and out of a run.
+    void StopSimulation();
     void ShowPictures();
     void StackPictures();
     void ReplacePictures();
@@ -195,14 +194,15 @@ private:
     void RedrawStoppedWaves();
     void ConvertOnEnter(QObject* watched, const QKeyEvent* key);
     bool PanelKeyPress(QObject* watched, const QKeyEvent* key);
+
     ErrorGuard guard_;
     PanelFields fields_;
     std::unique_ptr<Pictures> pictures_;
     Simulation sim_;
     WindowMenuControl windowMenu_;
     WindowMode mode_;
-    std::unique_ptr<SidePanel> panel_;        // made on the controls of the .ui
-    bool aboutShown_ = false;              // the start screen, About, is what the pictures show
+    std::unique_ptr<SidePanel> panel_;   // made on the controls of the .ui
+    bool aboutShown_ = false;            // the start screen, About, is what the pictures show
     ScreenReader reader_;
     std::unique_ptr<WindowKeys> keys_;
     std::unique_ptr<TeachingTools> tools_;
