@@ -4,6 +4,7 @@
 #include "languages.h"
 
 #include "link/language_codes.h"
+#include "ui/languages/alt_letters.h"
 #include "ui/languages/qttexts.h"
 
 #include <QCoreApplication>
@@ -117,6 +118,7 @@ bool Use(const QString& code)
     // only the catalogue of Qt's texts built in, not the files it names, and would stay left to
     // right.
     QGuiApplication::setLayoutDirection(RightToLeft(code) ? Qt::RightToLeft : Qt::LeftToRight);
+    AltLetters::Install();   // a right-to-left script's captions drawn joined
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include "ui/accessibility/screen_reader.h"
 #include "ui/controls/timer.h"
 #include "ui/errors/error_guard.h"
+#include "ui/languages/alt_letters.h"
+#include "ui/languages/languages.h"
 #include "ui/page/host_page.h"
 #include "ui_mainWin.h"
 
@@ -177,8 +179,11 @@ void SidePanel::FitBoxesToCaptions(bool designWords)
 {
     constexpr int kDesignWidth = 153, kDesignLeft = 16;
     const int widest = ui_.TC->width() - kDesignLeft - 8;   // to 8 pixels from the panel's edge
-    for (QCheckBox* b : {ui_.cbSHOW, ui_.cbN, ui_.cbSUPER, ui_.cbSuperN, ui_.cbAutoHide})
-        b->resize(designWords ? kDesignWidth : std::clamp(b->sizeHint().width(), kDesignWidth, widest), b->height());
+    const bool rightToLeft = languages::RightToLeft(languages::Current());   // its Alt letter drawn wider
+    for (QCheckBox* b : {ui_.cbSHOW, ui_.cbN, ui_.cbSUPER, ui_.cbSuperN, ui_.cbAutoHide}) {
+        const int wanted = b->sizeHint().width() + (rightToLeft ? AltLetters::UnderlineOverhang(b->font(), b->text()) : 0);
+        b->resize(designWords ? kDesignWidth : std::clamp(wanted, kDesignWidth, widest), b->height());
+    }
 }
 
 void SidePanel::RetitleHandButton()

@@ -6,6 +6,7 @@
 #include "ui/window/mainWin.h"
 
 #include "ui/controls/tabcontrol.h"
+#include "ui/languages/alt_letters.h"
 #include "ui/languages/languages.h"
 
 #include <QCheckBox>
@@ -55,11 +56,16 @@ void TmainFrm::RetranslateMessage()
         ShowMessage(Phrases(message_));
 }
 
-// Labels size themselves to their captions, and the boxes grow where a caption needs it.
+// Labels size themselves to their captions, and the boxes grow where a caption needs it: in
+// a right-to-left script, also for the wider caption drawn while Alt is held.
 void TmainFrm::FitCaptions()
 {
-    for (QLabel* l : panel_->Labels())
+    const bool rightToLeft = languages::RightToLeft(languages::Current());
+    for (QLabel* l : panel_->Labels()) {
         l->adjustSize();
+        if (rightToLeft)
+            l->resize(l->width() + AltLetters::UnderlineOverhang(l->font(), l->text()), l->height());
+    }
     panel_->FitBoxesToCaptions(languages::Current() == languages::kSwedish);
 }
 
