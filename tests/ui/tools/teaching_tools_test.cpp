@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointingDevice>
@@ -451,7 +452,10 @@ TEST_F(ToolsTest, TheMenuAndTheKeysScreenNameEachKeyAlikeInEveryLanguage)
         }
         EXPECT_EQ(keys, 9) << code << ": the tools' keys in the menu, the line widths' among them";
     }
-    EXPECT_TRUE(screen().contains(QStringLiteral("Strg+Umschalt+L"))) << screen().toStdString();
+    // Where Qt has its German texts (not so in the Windows build), its words for the keys.
+    if (QCoreApplication::translate("QShortcut", "Shift") != QLatin1String("Shift")) {
+        EXPECT_TRUE(screen().contains(QStringLiteral("Strg+Umschalt+L"))) << screen().toStdString();
+    }
 }
 
 } // namespace
