@@ -228,7 +228,7 @@
         <location line="+1"/>
         <location filename="../src/ui/accessibility/screen_reader.cpp" line="+2"/>
         <source>Dölj panelen automatiskt</source>
-        <translation>Panel automatisch ausblenden</translation>
+        <translation>Panel autom. ausblenden</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -228,7 +228,7 @@
         <location line="+1"/>
         <location filename="../src/ui/accessibility/screen_reader.cpp" line="+2"/>
         <source>Dölj panelen automatiskt</source>
-        <translation>Ocultar el panel automáticamente</translation>
+        <translation>Autoocultar el panel</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -228,7 +228,7 @@
         <location line="+1"/>
         <location filename="../src/ui/accessibility/screen_reader.cpp" line="+2"/>
         <source>Dölj panelen automatiskt</source>
-        <translation>Masquer le panneau automatiquement</translation>
+        <translation>Masquer auto. le panneau</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -6,8 +6,16 @@
 #include <QCoreApplication>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
+#include <QToolButton>
 
 namespace krusora {
+
+namespace {
+
+// One of Qt's own texts, in the language of the moment (they are Qt's to translate, not ours).
+QString QtText(const char* context, const char* source) { return QCoreApplication::translate(context, source); }
+
+} // namespace
 
 TTabControl::TTabControl(QWidget* parent) : QWidget(parent), tabs_(new QTabBar(this))
 {
@@ -25,6 +33,13 @@ void TTabControl::Retranslate()
 {
     tabs_->setTabText(0, QCoreApplication::translate("Names", "Våg 1"));
     tabs_->setTabText(1, QCoreApplication::translate("Names", "Våg 2"));
+    // Qt names the tab row's scroll buttons once, in the language of the moment.
+    for (QToolButton* b : tabs_->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        if (b->objectName() == QLatin1String("ScrollLeftButton"))
+            b->setAccessibleName(QtText("QTabBar", "Scroll Left"));
+        else if (b->objectName() == QLatin1String("ScrollRightButton"))
+            b->setAccessibleName(QtText("QTabBar", "Scroll Right"));
+    }
 }
 
 void TTabControl::resizeEvent(QResizeEvent* event)

@@ -56,6 +56,7 @@ SidePanel::SidePanel(QWidget& window, const Ui::mainFrm& ui, std::function<bool(
     zoom_ = std::make_unique<PanelZoom>(*tc, designed);
     handButton_->setObjectName(QStringLiteral("btnPanel"));
     handButton_->hide();
+    RetitleHandButton();   // named also where it never shows: nothing in a screen reader's tree is nameless
     connect(handButton_, &QPushButton::clicked, this, guard([this] { Shown() ? Hide() : Show(); }));
     connect(hideTimer_, &TTimer::OnTimer, this, guard([this] { HideTimerRanOut(); }));
 }

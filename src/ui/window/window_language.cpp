@@ -33,10 +33,9 @@ void TmainFrm::Retranslate()
     retranslateUi(this);
     FitCaptions();
     panel_->Zoom(zoom);
-    if (mode_.HandLayout()) {
-        panel_->RetitleHandButton();
+    panel_->RetitleHandButton();
+    if (mode_.HandLayout())
         PlaceControls();
-    }
     TC->Retranslate();
     ShowStartCaption();
     NameControls();

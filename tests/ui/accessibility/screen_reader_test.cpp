@@ -3,15 +3,21 @@
 // What a screen reader finds: every control named so that a listener understands it, the
 // pictures named, a message screen's text as the middle picture's description, announced.
 
+#include "languages/language_guard.h"
 #include "support/separators.h"
 #include "ui/controls/tabcontrol.h"
+#include "ui/languages/languages.h"
 #include "ui/window/mainWin.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QLabel>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -99,6 +105,65 @@ TEST_F(AccessibilityTest, PicturesAreNamedGraphicsAndDescribeTheMessageTheyShow)
     period->setText(QStringLiteral("1.8"));
     QTest::mouseClick(ui.btnStartSim, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return text(ui.IM2, QAccessible::Description).isEmpty(); }, 5000));
+}
+
+// WCAG's label in name: a speech-input user says what a control shows, so its name holds its
+// visible words, a field its label's (without the colon), in every language.
+TEST(ScreenReaderNames, EveryNameHoldsTheWordsItsControlShowsInEveryLanguage)
+{
+    test::SeparatorGuard separators;
+    test::LanguageGuard language;
+    const auto visible = [](QString caption) {
+        caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        return caption.remove(QRegularExpression(QStringLiteral("[\\s:\\x{00A0}\\x{202F}]+$"))).trimmed();
+    };
+    for (const QString& code : languages::All()) {
+        ASSERT_TRUE(languages::Use(code));
+        TmainFrm w;
+        const Ui::mainFrm& ui = w.Controls();
+        for (QLabel* l : ui.TC->findChildren<QLabel*>()) {
+            if (!l->buddy())
+                continue;
+            const QString shown = visible(l->text());
+            const QString name = QAccessible::queryAccessibleInterface(l->buddy())->text(QAccessible::Name);
+            EXPECT_TRUE(name.contains(shown, Qt::CaseInsensitive))
+                << code.toStdString() << ": " << l->buddy()->objectName().toStdString() << " \"" << name.toStdString()
+                << "\" beside \"" << shown.toStdString() << "\"";
+        }
+        for (QAbstractButton* b : ui.TC->findChildren<QAbstractButton*>()) {
+            const QString shown = visible(b->text());
+            const QString name = QAccessible::queryAccessibleInterface(b)->text(QAccessible::Name);
+            EXPECT_TRUE(name.contains(shown, Qt::CaseInsensitive))
+                << code.toStdString() << ": " << b->objectName().toStdString() << " \"" << name.toStdString()
+                << "\" showing \"" << shown.toStdString() << "\"";
+        }
+    }
+}
+
+// Nothing in the tree is nameless, nor named in a language no longer shown: the hand's panel
+// button, hidden on a desktop, and Qt's scroll buttons of the tab row after a switch.
+TEST(ScreenReaderNames, HiddenAndQtsOwnControlsAreNamedInTheLanguageShown)
+{
+    test::SeparatorGuard separators;
+    test::LanguageGuard language;
+    TmainFrm w;
+    const Ui::mainFrm& ui = w.Controls();
+    const auto name = [](QWidget* c) { return QAccessible::queryAccessibleInterface(c)->text(QAccessible::Name); };
+    const QString panelButton = name(w.PanelButton());
+    EXPECT_EQ(panelButton, QStringLiteral("Dölj panelen")) << "the panel is shown beside the pictures";
+    const QList<QToolButton*> scroll = ui.TC->Tabs()->findChildren<QToolButton*>();
+    ASSERT_EQ(scroll.size(), 2);
+    const QString swedish = name(scroll[0]);
+    w.SetLanguage("de");
+    EXPECT_EQ(name(w.PanelButton()), QCoreApplication::translate("Names", "Dölj panelen"));
+    EXPECT_NE(name(w.PanelButton()), panelButton);
+    for (QToolButton* b : scroll) {
+        const char* source = b->objectName() == QLatin1String("ScrollLeftButton") ? "Scroll Left" : "Scroll Right";
+        EXPECT_EQ(name(b), QCoreApplication::translate("QTabBar", source)) << b->objectName().toStdString();
+    }
+    if (QCoreApplication::translate("QTabBar", "Scroll Left") != QLatin1String("Scroll Left")) {   // Qt's German texts
+        EXPECT_NE(name(scroll[0]), swedish);
+    }
 }
 
 } // namespace
