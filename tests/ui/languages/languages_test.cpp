@@ -18,6 +18,8 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QKeySequence>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -339,6 +341,18 @@ TEST_F(LanguageSwitch, ALinksLanguage)
     EXPECT_TRUE(text.contains(QStringLiteral("'tlh' is not a valid language (sv, en, fi, nb, da, de, fr, es, ar, fa, uk)")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("In the link: sprak=tlh (Language)"))) << text.toStdString();
+}
+
+// Qt's own texts (a field's menu, the keys' names) in Bokmål too, which Qt's translations lack:
+// the program brings them.
+TEST(QtTexts, BokmalHasQtsOwnTextsAsEveryLanguageOfTheProgram)
+{
+    test::LanguageGuard language;
+    ASSERT_TRUE(languages::Use(QStringLiteral("nb")));
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Angre"));
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "Select All"), QStringLiteral("Merk alt"));
+    EXPECT_EQ(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L).toString(QKeySequence::NativeText), QStringLiteral("Ctrl+Skift+L"));
+    EXPECT_EQ(QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText), QStringLiteral("Mellomrom"));
 }
 
 } // namespace
