@@ -3,6 +3,8 @@
 // The accessible names and descriptions of the window's controls and pictures.
 #include "screen_reader.h"
 
+#include "box_accessible.h"
+
 #include "ui_mainWin.h"
 
 #include <QAccessible>
@@ -11,6 +13,8 @@
 #include <utility>
 
 namespace krusora {
+
+ScreenReader::ScreenReader(const Ui::mainFrm& ui) : ui_(ui) { BoxAccessible::Install(); }
 
 void ScreenReader::NameControls()
 {

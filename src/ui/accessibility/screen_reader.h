@@ -21,7 +21,8 @@ namespace krusora {
 class ScreenReader {
 public:
     // The controls are read through `ui` at every use: the pictures are made anew.
-    explicit ScreenReader(const Ui::mainFrm& ui) : ui_(ui) {}
+    // Made before the controls: their boxes are told as BoxAccessible tells them.
+    explicit ScreenReader(const Ui::mainFrm& ui);
 
     void NameControls();
     // New pictures: their names, and no message any more.

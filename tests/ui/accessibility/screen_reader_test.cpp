@@ -5,12 +5,14 @@
 
 #include "languages/language_guard.h"
 #include "support/separators.h"
+#include "support/shown_window.h"
 #include "ui/controls/tabcontrol.h"
 #include "ui/languages/languages.h"
 #include "ui/window/mainWin.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QKeySequence>
 #include <QLabel>
 #include <QApplication>
 #include <QCoreApplication>
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 namespace krusora {
 namespace {
@@ -163,6 +166,42 @@ TEST(ScreenReaderNames, HiddenAndQtsOwnControlsAreNamedInTheLanguageShown)
     }
     if (QCoreApplication::translate("QTabBar", "Scroll Left") != QLatin1String("Scroll Left")) {   // Qt's German texts
         EXPECT_NE(name(scroll[0]), swedish);
+    }
+}
+
+// The key a screen reader announces for a control is the key that acts on it: where two share
+// a letter (D; U once started), the one made first takes it and the other is announced with
+// none. In every language, before a start, running and stopped.
+TEST(ScreenReaderKeys, EveryAnnouncedKeyIsTheKeyThatActs)
+{
+    test::SeparatorGuard separators;
+    test::LanguageGuard language;
+    for (const QString& code : languages::All()) {
+        ASSERT_TRUE(languages::Use(code));
+        test::ShownWindow win;
+        for (const char* state : {"as designed", "started", "stopped"}) {
+            if (state != std::string("as designed"))
+                win.w.ToggleSimPause();
+            for (QAbstractButton* b : win.ui.TC->findChildren<QAbstractButton*>()) {
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+                const QString announced = a->text(QAccessible::Accelerator);
+                const QString acting = b->shortcut().toString(QKeySequence::NativeText);
+                EXPECT_EQ(announced.compare(acting, Qt::CaseInsensitive), 0)   // Qt's buttons tell the letter as captioned
+                    << code.toStdString() << ", " << state << ": " << b->objectName().toStdString() << " announces \""
+                    << announced.toStdString() << "\", " << acting.toStdString() << " acts";
+            }
+        }
+        if (code == languages::kSwedish) {   // the design's shared letters
+            const auto announced = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Accelerator); };
+            EXPECT_EQ(announced(win.ui.cbSuperN), QString()) << "Alt+D goes to the update interval";
+            EXPECT_EQ(announced(win.ui.PERF).toUpper(), QStringLiteral("ALT+D"));
+            EXPECT_EQ(announced(win.ui.cbSUPER), QString()) << "Alt+U starts and stops once started";
+            EXPECT_EQ(announced(win.ui.btnStartSim).toUpper(), QStringLiteral("ALT+U"));
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(win.ui.cbN);
+            EXPECT_EQ(box->role(), QAccessible::CheckBox);
+            EXPECT_TRUE(box->state().checkable);
+            EXPECT_EQ(bool(box->state().checked), win.ui.cbN->isChecked());
+        }
     }
 }
 
