@@ -3,18 +3,12 @@
 // The window's start-up, its handlers in the design's steps, and the error hook.
 #include "mainWin.h"
 
-#include "draw/background.h"
 #include "draw/screens.h"
 #include "draw/tahoma.h"
-#include "ui/controls/timer.h"
-#include "ui/panel/panel_mirror.h"
 #include "ui/languages/languages.h"
 #include "ui/menu/key_action.h"
 #include "ui/page/host_page.h"
-#include "ui/platform/locale_separators.h"
 #include "ui/platform/system_menu.h"
-#include "wave/errors.h"
-#include "wave/numtext.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -23,7 +17,6 @@
 #include <QScreen>
 #include <QScrollArea>
 
-#include <algorithm>
 #include <limits>
 #include <memory>
 
