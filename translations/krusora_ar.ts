@@ -94,7 +94,7 @@
     <message>
         <location line="+1"/>
         <source>En länk till Krusora har högst %1 tecken; den här har %2.</source>
-        <translation>يحتوي رابط Krusora على %1 حرف على الأكثر؛ وهذا الرابط فيه %2.</translation>
+        <translation>يحتوي رابط Krusora على %1 حرفًا على الأكثر؛ وهذا الرابط فيه %2.</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -32,7 +32,7 @@
     <message>
         <location filename="../src/wave/errors.h" line="+46"/>
         <source>Floating point division by zero</source>
-        <translation>Division med nul (kommatal)</translation>
+        <translation>Division med nul ved kommatalsberegning</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -42,7 +42,7 @@
     <message>
         <location line="+5"/>
         <source>Floating point overflow</source>
-        <translation>Overløb (kommatal)</translation>
+        <translation>Overløb ved kommatalsberegning</translation>
     </message>
     <message>
         <location filename="../src/wave/numtext.cpp" line="+185"/>
@@ -508,7 +508,7 @@
     <message>
         <location filename="../src/ui/window/mainWin.cpp" line="+69"/>
         <source>Avbryt sim&amp;ulering</source>
-        <translation>Afbryd simulerin&amp;g</translation>
+        <translation>Stop simulerin&amp;g</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -188,13 +188,13 @@
         <location line="+1"/>
         <location filename="../src/ui/accessibility/screen_reader.cpp" line="+4"/>
         <source>Rumsintervall, från</source>
-        <translation>Space interval, from</translation>
+        <translation>x range, from</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Rumsintervall, till</source>
-        <translation>Space interval, to</translation>
+        <translation>x range, to</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -216,13 +216,13 @@
         <location line="+1"/>
         <location filename="../src/ui/accessibility/screen_reader.cpp" line="+3"/>
         <source>Visa superponerad våg</source>
-        <translation>Show superposed wave</translation>
+        <translation>Show resultant wave</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/ui/accessibility/screen_reader.cpp" line="+1"/>
         <source>Rita enskilda punkter, superponerad våg</source>
-        <translation>Draw individual points, superposed wave</translation>
+        <translation>Draw individual points, resultant wave</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -239,7 +239,7 @@
     <message>
         <location line="+311"/>
         <source>Exempel</source>
-        <translation>Examples</translation>
+        <translation>Example</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -260,7 +260,7 @@
     <message>
         <location line="+4"/>
         <source>Ljusa bilder</source>
-        <translation>Light pictures</translation>
+        <translation>Light background</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -412,7 +412,7 @@
     <message>
         <location line="+2"/>
         <source>%1: kopiera bilderna    %2: kopiera länk    %3, %4, %5: linjebredd    %6: ljusa bilder</source>
-        <translation>%1: copy the pictures    %2: copy link    %3, %4, %5: line width    %6: light pictures</translation>
+        <translation>%1: copy the pictures    %2: copy link    %3, %4, %5: line width    %6: light background</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -495,7 +495,7 @@
     <message>
         <location line="+2"/>
         <source>L&amp;jusa bilder</source>
-        <translation>L&amp;ight pictures</translation>
+        <translation>L&amp;ight background</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -561,7 +561,7 @@
     <message>
         <location line="+5"/>
         <source>&amp;Rumsintervall:</source>
-        <translation>&amp;Space interval:</translation>
+        <translation>&amp;x range:</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -576,7 +576,7 @@
     <message>
         <location line="+5"/>
         <source>A&amp;xelskala:</source>
-        <translation>A&amp;xis scale:</translation>
+        <translation>Axis &amp;scale:</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -591,7 +591,7 @@
     <message>
         <location line="+5"/>
         <source>Visa s&amp;uperponerad våg</source>
-        <translation>Show s&amp;uperposed wave</translation>
+        <translation>Show res&amp;ultant wave</translation>
     </message>
     <message>
         <location line="+17"/>

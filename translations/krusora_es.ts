@@ -250,7 +250,7 @@
         <location line="+50"/>
         <location filename="../src/ui/accessibility/screen_reader.cpp" line="+9"/>
         <source>Uppdateringsintervall (ms)</source>
-        <translation>Intervalo de refresco (ms)</translation>
+        <translation>Intervalo de actualización (ms)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -571,7 +571,7 @@
     <message>
         <location line="+5"/>
         <source>Upp&amp;dateringsintervall (ms):</source>
-        <translation>Inter&amp;valo de refresco (ms):</translation>
+        <translation>Inter&amp;valo de actualización (ms):</translation>
     </message>
     <message>
         <location line="+5"/>

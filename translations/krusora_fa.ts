@@ -376,7 +376,7 @@
         <location line="+1"/>
         <location filename="../src/link/lesson_link.cpp" line="+1"/>
         <source>Returnerat undantag: %1</source>
-        <translation>استثنای برگشتی: %1</translation>
+        <translation>نوع استثنا: %1</translation>
     </message>
     <message>
         <location line="+1"/>

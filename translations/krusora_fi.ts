@@ -228,7 +228,7 @@
         <location line="+1"/>
         <location filename="../src/ui/accessibility/screen_reader.cpp" line="+2"/>
         <source>Dölj panelen automatiskt</source>
-        <translation>Piilota paneeli itsestään</translation>
+        <translation>Piilota paneeli automaattisesti</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -376,7 +376,7 @@
         <location line="+1"/>
         <location filename="../src/link/lesson_link.cpp" line="+1"/>
         <source>Returnerat undantag: %1</source>
-        <translation>Palautettu poikkeus: %1</translation>
+        <translation>Poikkeuksen tyyppi: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -596,7 +596,7 @@
     <message>
         <location line="+17"/>
         <source>Dölj panelen auto&amp;matiskt</source>
-        <translation>Piilota paneeli &amp;itsestään</translation>
+        <translation>P&amp;iilota paneeli automaattisesti</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -6,28 +6,28 @@
     <message>
         <location filename="../src/link/lesson_link.cpp" line="+198"/>
         <source>&apos;%1&apos; is not a valid boolean value</source>
-        <translation>« %1 » n&apos;est pas une valeur booléenne valide</translation>
+        <translation>« %1 » n&apos;est pas une valeur booléenne valide</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+12"/>
         <source>&apos;%1&apos; is not a valid example (1 to 5, or its name)</source>
-        <translation>« %1 » n&apos;est pas un exemple valide (1 à 5, ou son nom)</translation>
+        <translation>« %1 » n&apos;est pas un exemple valide (1 à 5, ou son nom)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&apos;%1&apos; is not a valid language (%2)</source>
-        <translation>« %1 » n&apos;est pas une langue valide (%2)</translation>
+        <translation>« %1 » n&apos;est pas une langue valide (%2)</translation>
     </message>
     <message>
         <location line="+144"/>
         <source>&apos;%1&apos; is not a valid tab (1 or 2)</source>
-        <translation>« %1 » n&apos;est pas un onglet valide (1 ou 2)</translation>
+        <translation>« %1 » n&apos;est pas un onglet valide (1 ou 2)</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>&apos;%1&apos; is not a valid line width (1, 2 or 3)</source>
-        <translation>« %1 » n&apos;est pas une épaisseur de trait valide (1, 2 ou 3)</translation>
+        <translation>« %1 » n&apos;est pas une épaisseur de trait valide (1, 2 ou 3)</translation>
     </message>
     <message>
         <location filename="../src/wave/errors.h" line="+46"/>
@@ -47,13 +47,13 @@
     <message>
         <location filename="../src/wave/numtext.cpp" line="+185"/>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>« %1 » n&apos;est pas une valeur en virgule flottante valide</translation>
+        <translation>« %1 » n&apos;est pas une valeur en virgule flottante valide</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../src/wave/wave.cpp" line="+32"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n&apos;est pas une valeur entière valide</translation>
+        <translation>« %1 » n&apos;est pas une valeur entière valide</translation>
     </message>
 </context>
 <context>
@@ -94,12 +94,12 @@
     <message>
         <location line="+1"/>
         <source>En länk till Krusora har högst %1 tecken; den här har %2.</source>
-        <translation>Un lien vers Krusora compte au plus %1 caractères ; celui-ci en compte %2.</translation>
+        <translation>Un lien vers Krusora compte au plus %1 caractères ; celui-ci en compte %2.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>I länken: %1 (%2)</source>
-        <translation>Dans le lien : %1 (%2)</translation>
+        <translation>Dans le lien : %1 (%2)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -114,12 +114,12 @@
     <message>
         <location line="+6"/>
         <source>Okända namn i länken: %1 och %2 till</source>
-        <translation>Noms inconnus dans le lien : %1 et %2 de plus</translation>
+        <translation>Noms inconnus dans le lien : %1 et %2 de plus</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Okända namn i länken: %1</source>
-        <translation>Noms inconnus dans le lien : %1</translation>
+        <translation>Noms inconnus dans le lien : %1</translation>
     </message>
 </context>
 <context>
@@ -250,7 +250,7 @@
         <location line="+50"/>
         <location filename="../src/ui/accessibility/screen_reader.cpp" line="+9"/>
         <source>Uppdateringsintervall (ms)</source>
-        <translation>Pas de mise à jour (ms)</translation>
+        <translation>Intervalle de mise à jour (ms)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -335,7 +335,7 @@
     <message>
         <location line="+7"/>
         <source>Krusora hämtas …</source>
-        <translation>Krusora se charge …</translation>
+        <translation>Chargement de Krusora …</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -346,7 +346,7 @@
     <message>
         <location line="-3"/>
         <source>Krusora stannade oväntat: %1</source>
-        <translation>Krusora s&apos;est arrêté de façon inattendue : %1</translation>
+        <translation>Krusora s&apos;est arrêté de façon inattendue : %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -356,7 +356,7 @@
     <message>
         <location line="+17"/>
         <source>Krusora kunde inte starta: %1</source>
-        <translation>Krusora n&apos;a pas pu démarrer : %1</translation>
+        <translation>Krusora n&apos;a pas pu démarrer : %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -376,13 +376,13 @@
         <location line="+1"/>
         <location filename="../src/link/lesson_link.cpp" line="+1"/>
         <source>Returnerat undantag: %1</source>
-        <translation>Exception déclenchée : %1</translation>
+        <translation>Exception déclenchée : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/link/lesson_link.cpp" line="+1"/>
         <source>Beskrivning: %1</source>
-        <translation>Description : %1</translation>
+        <translation>Description : %1</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -392,32 +392,32 @@
     <message>
         <location line="+2"/>
         <source>Alt + understruken bokstav: fältet, rutan eller knappen    Retur i ett fält: räkna om</source>
-        <translation>Alt + lettre soulignée : le champ, la case ou le bouton    Entrée dans un champ : recalculer</translation>
+        <translation>Alt + lettre soulignée : le champ, la case ou le bouton    Entrée dans un champ : recalculer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 (i helskärm, med dold panel), %2 eller %3: starta och stoppa</source>
-        <translation>%1 (en plein écran, panneau masqué), %2 ou %3 : lancer et arrêter</translation>
+        <translation>%1 (en plein écran, panneau masqué), %2 ou %3 : lancer et arrêter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: helskärm och tillbaka    %2: helskärm    %3: tillbaka</source>
-        <translation>%1 : plein écran et retour    %2 : plein écran    %3 : retour</translation>
+        <translation>%1 : plein écran et retour    %2 : plein écran    %3 : retour</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, %2: ett steg framåt, bakåt    %3, %4: nästa exempel    %5: föregående</source>
-        <translation>%1, %2 : un pas en avant, en arrière    %3, %4 : exemple suivant    %5 : précédent</translation>
+        <translation>%1, %2 : un pas en avant, en arrière    %3, %4 : exemple suivant    %5 : précédent</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: kopiera bilderna    %2: kopiera länk    %3, %4, %5: linjebredd    %6: ljusa bilder</source>
-        <translation>%1 : copier les images    %2 : copier le lien    %3, %4, %5 : épaisseur du trait    %6 : images claires</translation>
+        <translation>%1 : copier les images    %2 : copier le lien    %3, %4, %5 : épaisseur du trait    %6 : images claires</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, %2: panelen tillbaka    %3, %4: menyn    %5: de här tangenterna</source>
-        <translation>%1, %2 : le panneau revient    %3, %4 : le menu    %5 : ces touches</translation>
+        <translation>%1, %2 : le panneau revient    %3, %4 : le menu    %5 : ces touches</translation>
     </message>
     <message>
         <location filename="../src/ui/window/mainWin.cpp" line="+199"/>
@@ -521,62 +521,62 @@
     <message>
         <location filename="../src/ui/window/mainWin.ui" line="+13"/>
         <source>&amp;Amplitud:</source>
-        <translation>&amp;Amplitude :</translation>
+        <translation>&amp;Amplitude :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Periodtid:</source>
-        <translation>&amp;Période :</translation>
+        <translation>&amp;Période :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Frekvens:</source>
-        <translation>&amp;Fréquence :</translation>
+        <translation>&amp;Fréquence :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Vinkelfrekvens:</source>
-        <translation>P&amp;ulsation :</translation>
+        <translation>P&amp;ulsation :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Våg&amp;längd:</source>
-        <translation>Longueur &amp;d&apos;onde :</translation>
+        <translation>Longueur &amp;d&apos;onde :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Inverterad våglängd:</source>
-        <translation>Fréqu&amp;ence spatiale :</translation>
+        <translation>Fréqu&amp;ence spatiale :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Våg&amp;tal:</source>
-        <translation>&amp;Nombre d&apos;onde :</translation>
+        <translation>&amp;Nombre d&apos;onde :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Initialfa&amp;s:</source>
-        <translation>Phase &amp;initiale :</translation>
+        <translation>Phase &amp;initiale :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Rumsintervall:</source>
-        <translation>Intervalle en &amp;x :</translation>
+        <translation>Intervalle en &amp;x :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Klocka:</source>
-        <translation>&amp;Horloge :</translation>
+        <translation>&amp;Horloge :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Upp&amp;dateringsintervall (ms):</source>
-        <translation>Pas de mise à &amp;jour (ms) :</translation>
+        <translation>Intervalle de mise à &amp;jour (ms) :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A&amp;xelskala:</source>
-        <translation>&amp;Échelle des axes :</translation>
+        <translation>&amp;Échelle des axes :</translation>
     </message>
     <message>
         <location line="+49"/>

@@ -508,7 +508,7 @@
     <message>
         <location filename="../src/ui/window/mainWin.cpp" line="+69"/>
         <source>Avbryt sim&amp;ulering</source>
-        <translation>Avbryt simu&amp;lering</translation>
+        <translation>Stopp simu&amp;lering</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -228,7 +228,7 @@
         <location line="+1"/>
         <location filename="../src/ui/accessibility/screen_reader.cpp" line="+2"/>
         <source>Dölj panelen automatiskt</source>
-        <translation>Панель ховається сама</translation>
+        <translation>Автоматично ховати панель</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -397,12 +397,12 @@
     <message>
         <location line="+1"/>
         <source>%1 (i helskärm, med dold panel), %2 eller %3: starta och stoppa</source>
-        <translation>%1 (на весь екран, з прихованою панеллю), %2 або %3: запустити й зупинити</translation>
+        <translation>%1 (у повноекранному режимі, з прихованою панеллю), %2 або %3: запустити й зупинити</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1: helskärm och tillbaka    %2: helskärm    %3: tillbaka</source>
-        <translation>%1: на весь екран і назад    %2: на весь екран    %3: назад</translation>
+        <translation>%1: повноекранний режим і назад    %2: повноекранний режим    %3: назад</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -596,12 +596,12 @@
     <message>
         <location line="+17"/>
         <source>Dölj panelen auto&amp;matiskt</source>
-        <translation>Панель ховається &amp;сама</translation>
+        <translation>Автоматично ховати пане&amp;ль</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Helsk&amp;ärm</source>
-        <translation>&amp;На весь екран</translation>
+        <translation>Пов&amp;ноекранний режим</translation>
     </message>
     <message>
         <location line="+5"/>
