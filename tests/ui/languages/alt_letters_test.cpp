@@ -29,10 +29,12 @@ QFont PanelFont()
     return font;
 }
 
-TEST(AltLetters, AnUnderlinedLetterWidensAJoinedScriptOnly)
+TEST(AltLetters, OnlyAnUnderlinedLetterCanWidenACaption)
 {
     const QFont font = PanelFont();
-    EXPECT_GT(AltLetters::UnderlineOverhang(font, QString::fromUtf8("ال&تردد:")), 5) << "its neighbours unjoined";
+    // Where the font engine cuts a word at the underline (FreeType with Qt 6.4 on Linux), an
+    // Arabic caption grows by several pixels; the window's test below asks that it stays whole.
+    EXPECT_GE(AltLetters::UnderlineOverhang(font, QString::fromUtf8("ال&تردد:")), 0);
     EXPECT_EQ(AltLetters::UnderlineOverhang(font, QStringLiteral("&Amplitud:")), 0);
     EXPECT_EQ(AltLetters::UnderlineOverhang(font, QString::fromUtf8("التردد:")), 0) << "no Alt letter";
     EXPECT_EQ(AltLetters::UnderlineOverhang(font, QString::fromUtf8("ال&&تردد")), 0) << "&& is an ampersand";
@@ -84,6 +86,12 @@ TEST_P(AltLettersWindow, CaptionsAreDrawnJoinedAndWholeUntilAltIsHeld)
     QTest::keyPress(&win.w, Qt::Key_Alt, Qt::AltModifier);
     EXPECT_NE(QApplication::style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, ui.Label1), 0);
     EXPECT_NE(Drawn(ui.Label3), DrawnWith(ui.Label3, WithoutAltLetter(ui.Label3->text())));
+    for (QLabel* l : labels) {   // right to left a caption ends at the left edge: nothing drawn there
+        const QImage shown = Drawn(l);
+        const QRgb background = l->palette().color(l->backgroundRole()).rgb();
+        for (int y = 0; y < shown.height(); ++y)
+            ASSERT_EQ(shown.pixel(0, y), background) << l->objectName().toStdString() << " cut at its end, row " << y;
+    }
     QTest::keyRelease(&win.w, Qt::Key_Alt);
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, ui.Label1), 0);
 }
