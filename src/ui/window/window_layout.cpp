@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window's controls lie: the pictures stacked between their bars, the side panel
-// beside them (or not), "Återställ" in the corner, new pictures at every change of frame, and
-// the restored window fitted to its screen.
+// beside them (or not), "Återställ" in the corner, new pictures at every change of frame, the
+// restored window fitted to its screen, and the layout for a hand that a browser's page asks for.
 #include "mainWin.h"
 
 #include "ui/modes/hand_layout.h"
