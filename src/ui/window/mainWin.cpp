@@ -68,6 +68,7 @@ TmainFrm::TmainFrm(QWidget* parent)
         e->setMaxLength(std::numeric_limits<int>::max());
 
     StackPictures();
+    picturesFor_ = Panel1->size();
     panel_ = std::make_unique<SidePanel>(*this, Controls(), [this] { return PlacesWindows(); }, guard_);
     FitCaptions();
     panel_->Mirror();
@@ -393,7 +394,8 @@ void TmainFrm::RemakeFullscreenPictures()
 }
 
 // The pictures made anew for the window's new size, showing what they showed: the run goes
-// on, stopped waves are drawn again at the clock shown, a message is painted again.
+// on, stopped waves are drawn again at the clock shown, a message is painted again. Also in
+// full screen, sized from outside: there the pictures take no mouse moves.
 void TmainFrm::RemakeRestoredPictures()
 {
     PlaceControls();
@@ -401,7 +403,7 @@ void TmainFrm::RemakeRestoredPictures()
     if (running)
         ToggleSimPause();
     ReplacePictures();
-    BindPictureEvents(true);
+    BindPictureEvents(!mode_.FullScreen());
     if (running) {
         ToggleSimPause();
     } else if (sim_.ShowsWaves()) {

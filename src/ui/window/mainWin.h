@@ -183,6 +183,10 @@ private:
     void FitCaptions();
     void FitToScreen();
     void RemakeRestoredPictures();
+    // Once the events of the moment are through: pictures made anew where the window's size
+    // came from outside (a script's or a window manager's resize) and they no longer fit.
+    void FollowSize();
+    void FollowOutsideSize();
     void UpdateKeys();
     void NameControls();
     void Describe(const MessageLines& lines);
@@ -212,6 +216,8 @@ private:
     QAction* enterFullScreen_ = nullptr;
     QAction* startStop_ = nullptr;
     bool keysShown_ = false;        // the keys screen is the message shown
+    QSize picturesFor_;             // the picture panel's size the pictures were made for
+    bool followPending_ = false;    // FollowOutsideSize is on its way
     // The start button's caption: the design's until the first start, then what it does now.
     enum class StartCaption { Design, Start, Stop } startCaption_ = StartCaption::Design;
     Phrases message_;               // the message screen shown, for another language or size

@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
 #include <cmath>
@@ -45,6 +46,29 @@ void TmainFrm::resizeEvent(QResizeEvent* event)
         else if (IM1->height() != (Panel1->height() - 4 * Shape1->height()) / 3)
             Guarded([this] { RemakeFullscreenPictures(); });   // the compositor answered late
     }
+    FollowSize();
+}
+
+void TmainFrm::FollowSize()
+{
+    // Not from within the resize: the program's own changes of size (the panel hiding, a new
+    // fit, a switch of frame) lay the window out in several steps, and make their pictures
+    // themselves; and the control whose event resized the window may be a picture.
+    if (followPending_ || Panel1->size() == picturesFor_)
+        return;
+    followPending_ = true;
+    QTimer::singleShot(0, this, [this] { Guarded([this] { FollowOutsideSize(); }); });
+}
+
+void TmainFrm::FollowOutsideSize()
+{
+    followPending_ = false;
+    // X11 without a window manager lets a resize from outside through, the fixed size
+    // notwithstanding: the window keeps that size and lays itself out for it, as for a fit.
+    // The compositor's full screen and a hand's page have their own ways to the size.
+    if (Panel1->size() == picturesFor_ || mode_.Hand() || (mode_.FullScreen() && !PlacesWindows()))
+        return;
+    RemakeRestoredPictures();
 }
 
 void TmainFrm::moveEvent(QMoveEvent* event)
@@ -152,6 +176,7 @@ void TmainFrm::ReplacePictures()
         Panel1->BringToTop(w);
     reader_.NamePictures();
     tools_->BindPictures();
+    picturesFor_ = Panel1->size();
 }
 
 // The browser's page decides: a finger, or a page too small for the design's window.

@@ -24,6 +24,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -375,6 +377,44 @@ TEST_F(WindowTest, ARightClickOnAPictureOpensTheWindowMenuButNotOnAField)
     for (QWidget* top : QApplication::topLevelWidgets())   // the field's own menu instead
         if (qobject_cast<QMenu*>(top) && top->isVisible())
             top->close();
+}
+
+// X11 without a window manager lets a script resize the window despite its fixed size: the
+// window keeps that size and lays itself out for it, its pictures made anew and the About screen
+// painted again in their middle; back at the design's size the pictures are those of any change
+// of frame, and their menu still comes.
+TEST_F(WindowTest, AWindowSizedFromOutsideLaysItselfOutForThatSize)
+{
+    const auto sizeFromOutside = [&](QSize size) {
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+            w.windowHandle(), QRect(w.windowHandle()->geometry().topLeft(), size));
+    };
+    const auto madeFor = [&](int width, int height) {
+        for (int k = 1; k <= 3; ++k)
+            if (w.PictureOf(k).Width() != width || w.PictureOf(k).Height() != height)
+                return false;
+        return ui.IM3->geometry().bottom() < ui.Panel1->height() - 9 && !whiteRows(2, width / 2).empty();
+    };
+    sizeFromOutside(QSize(700, 500));
+    ASSERT_EQ(w.size(), QSize(700, 500));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return madeFor(700 - 193 - 2, (500 - 4 * 9) / 3); }, 5000));
+    // The three lines within 22 rows of the middle one, 77 (at the design's size 113 to 155).
+    const std::vector<int> small = whiteRows(2, 252);
+    ASSERT_FALSE(small.empty());
+    EXPECT_GE(small.front(), 77 - 22);
+    EXPECT_LE(small.back(), 77 + 22);
+    EXPECT_TRUE(whiteRows(1, 252).empty());
+
+    sizeFromOutside(QSize(1126, 838));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return madeFor(931, 267); }, 5000));
+    const std::vector<int> rows = whiteRows(2, 465);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_GE(rows.front(), 133 - 22);
+    EXPECT_LE(rows.back(), 133 + 22);
+    QContextMenuEvent onPicture(QContextMenuEvent::Mouse, QPoint(10, 10), ui.IM2->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(ui.IM2, &onPicture);
+    EXPECT_TRUE(w.WindowMenu()->isVisible());
+    w.WindowMenu()->hide();
 }
 
 TEST_F(WindowTest, AnErrorWhileRunningStopsTheSimulation)
