@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <utility>
+
 namespace krusora {
 
 void PanelHiding::Hide(bool placesWindows)
@@ -17,10 +19,15 @@ void PanelHiding::Hide(bool placesWindows)
     if (placesWindows) {
         // Left to right the panel is on the window's left: the window moves right by its
         // width. Right to left it is on the right, and the narrower window stays where it is.
+        // A window sized from outside to no more than the panel keeps its width, the pictures
+        // filling it: narrowed to nothing it would leave the screen for good.
         const int w = panel_.width();
-        window_.setFixedSize(window_.width() - w, window_.height());
-        if (!window_.isRightToLeft())
-            window_.move(window_.x() + w, window_.y());
+        narrowed_ = window_.width() > w;
+        if (narrowed_) {
+            window_.setFixedSize(window_.width() - w, window_.height());
+            if (!window_.isRightToLeft())
+                window_.move(window_.x() + w, window_.y());
+        }
     } else {
         Shade(true);
     }
@@ -30,10 +37,12 @@ void PanelHiding::Show(bool placesWindows)
 {
     panel_.show();
     if (placesWindows) {
-        const int w = panel_.width();
-        window_.setFixedSize(window_.width() + w, window_.height());
-        if (!window_.isRightToLeft())
-            window_.move(window_.x() - w, window_.y());
+        if (std::exchange(narrowed_, false)) {
+            const int w = panel_.width();
+            window_.setFixedSize(window_.width() + w, window_.height());
+            if (!window_.isRightToLeft())
+                window_.move(window_.x() - w, window_.y());
+        }
     } else {
         Shade(false);
     }

@@ -31,11 +31,15 @@ public:
     // A change of frame makes a new native window under the same QWindow; this tells the
     // widgets that the window has the keyboard, where it has.
     static void ReclaimKeyboard(QWidget& window);
+    // The hidden panel's width came off the window (a window no wider than the panel keeps
+    // its width).
+    bool Narrowed() const { return narrowed_; }
 
 private:
     QWidget& window_;
     QWidget& panel_;
     QPointer<QWidget> focus_;
+    bool narrowed_ = false;
 };
 
 } // namespace krusora

@@ -78,6 +78,7 @@ public:
     void RememberFocus() { hiding_.RememberFocus(); }
     void ReturnFocus() { hiding_.ReturnFocus(); }
     void Shade(bool shade) { hiding_.Shade(shade); }
+    bool Narrowed() const { return hiding_.Narrowed(); }   // the hidden panel's width came off the window
 
     // The area `height` high, as wide as the panel and its scroll bar where it scrolls.
     void Size(bool scrolls, int height);

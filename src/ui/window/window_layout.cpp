@@ -106,7 +106,7 @@ void TmainFrm::FitToScreen()
         panel_->Size(fit.scrolls, fit.client.height());
         const int panelWidth = panel_->Area()->width();
         // Where the hidden panel's width came off the window, it stays off.
-        const bool narrowed = PlacesWindows() && !PanelShown();
+        const bool narrowed = PlacesWindows() && !PanelShown() && panel_->Narrowed();
         setFixedSize(fit.client.width() - (narrowed ? panelWidth : 0), fit.client.height());
         RemakeRestoredPictures();
     }

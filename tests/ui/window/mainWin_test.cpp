@@ -417,6 +417,29 @@ TEST_F(WindowTest, AWindowSizedFromOutsideLaysItselfOutForThatSize)
     w.WindowMenu()->hide();
 }
 
+// A window sized from outside to no more than the side panel's width keeps that width when the
+// panel hides (narrowed to nothing, the window system would unmap it for good), the pictures
+// filling it; F6 brings the panel back into the same window.
+TEST_F(WindowTest, AWindowNoWiderThanThePanelKeepsItsWidthWhenThePanelHides)
+{
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        w.windowHandle(), QRect(w.windowHandle()->geometry().topLeft(), QSize(150, 400)));
+    ASSERT_EQ(w.size(), QSize(150, 400));
+    const QPoint at = w.pos();
+    QTime now(10, 20, 30);
+    w.SetTimeOfDay([&] { return now; });
+    Q_EMIT w.PanelHiderTimerObject()->OnTimer();
+    ASSERT_FALSE(w.PanelShown());
+    EXPECT_EQ(w.size(), QSize(150, 400));
+    EXPECT_EQ(w.pos(), at);
+    EXPECT_FALSE(w.testAttribute(Qt::WA_OutsideWSRange));
+    EXPECT_EQ(ui.Panel1->geometry().width(), 150) << "the pictures fill the window";
+    QTest::keyClick(&w, Qt::Key_F6);
+    ASSERT_TRUE(w.PanelShown());
+    EXPECT_EQ(w.size(), QSize(150, 400));
+    EXPECT_EQ(w.pos(), at);
+}
+
 TEST_F(WindowTest, AnErrorWhileRunningStopsTheSimulation)
 {
     start();
