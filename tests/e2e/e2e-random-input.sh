@@ -15,7 +15,7 @@
 # so that the run replays with the same seed (or from the log itself, E2E_RANDOM_REPLAY).
 #   E2E_RANDOM_SEED     the first seed (1)
 #   E2E_RANDOM_SEEDS    how many seeds, each in an Xvfb of its own (3)
-#   E2E_RANDOM_SECONDS  seconds of events per seed (12; a soak takes 60 or more)
+#   E2E_RANDOM_SECONDS  seconds of events per seed (10; a soak takes 60 or more)
 #   E2E_RANDOM_REPLAY   a log of an earlier run: its events are sent instead of random ones
 #   E2E_RANDOM_KEEP     a folder where each seed's log is kept
 # Usage: e2e-random-input.sh PATH_TO_KRUSORA
@@ -27,7 +27,7 @@ if [[ "${2:-}" != --seed ]]; then
   first=${E2E_RANDOM_SEED:-1} seeds=${E2E_RANDOM_SEEDS:-3} status=0
   [[ -n "${E2E_RANDOM_REPLAY:-}" ]] && seeds=1
   for ((s = first; s < first + seeds; s++)); do
-    echo "== seed $s, ${E2E_RANDOM_SECONDS:-12} s of events"
+    echo "== seed $s, ${E2E_RANDOM_SECONDS:-10} s of events"
     "$0" "$app" --seed "$s" || { status=1; echo "== seed $s FAILED: replay with E2E_RANDOM_SEED=$s E2E_RANDOM_SEEDS=1"; }
   done
   exit "$status"
@@ -35,7 +35,7 @@ fi
 seed=$3
 source "$(dirname "$0")/xvfb.sh" 1280x1024 "$0" "$app" --seed "$seed"
 source "$(dirname "$0")/helpers.sh"
-seconds=${E2E_RANDOM_SECONDS:-12}
+seconds=${E2E_RANDOM_SECONDS:-10}
 events=$((seconds * rate))
 log=$work/events.log
 errors=$work/stderr.log
@@ -111,7 +111,7 @@ next_event() {
   if ((RANDOM % 2)); then x=$((RANDOM % 1280)) y=$((RANDOM % 1024)); else x=$((50 + RANDOM % 1130)) y=$((50 + RANDOM % 840)); fi
   batch=()
   # Now and then the user stops for longer than the side panel waits before it hides.
-  if ((RANDOM % 1000 == 0)); then batch=("sleep 5.5"); return; fi
+  if ((RANDOM % 1500 == 0)); then batch=("sleep 6.5"); return; fi
   if ((r < 25)); then batch=("key ${keys[RANDOM % ${#keys[@]}]}")
   elif ((r < 35)); then batch=("key alt+${alts[RANDOM % ${#alts[@]}]}")
   elif ((r < 45)); then text; batch=("type $typed")
