@@ -112,13 +112,13 @@ next_event() {
   batch=()
   # Now and then the user stops for longer than the side panel waits before it hides.
   if ((RANDOM % 1500 == 0)); then batch=("sleep 6.5"); return; fi
-  if ((r < 25)); then batch=("key ${keys[RANDOM % ${#keys[@]}]}")
-  elif ((r < 35)); then batch=("key alt+${alts[RANDOM % ${#alts[@]}]}")
+  if ((r < 25)); then batch=("key --delay 0 ${keys[RANDOM % ${#keys[@]}]}")
+  elif ((r < 35)); then batch=("key --delay 0 alt+${alts[RANDOM % ${#alts[@]}]}")
   elif ((r < 45)); then text; batch=("type $typed")
-  elif ((r < 50)); then text; batch=("type $typed" "key Return")
+  elif ((r < 50)); then text; batch=("type $typed" "key --delay 0 Return")
   elif ((r < 70)); then batch=("mousemove $x $y")
-  elif ((r < 82)); then batch=("mousemove $x $y click 1")
-  elif ((r < 88)); then batch=("mousemove $x $y click 3")
+  elif ((r < 82)); then batch=("mousemove $x $y click --delay 0 1")
+  elif ((r < 88)); then batch=("mousemove $x $y click --delay 0 3")
   elif ((r < 94)); then batch=("windowsize WIN $((100 + RANDOM % 1301)) $((100 + RANDOM % 1001))")
   else batch=("windowmove WIN $((RANDOM % 1101 - 200)) $((RANDOM % 901 - 200))")
   fi
