@@ -228,7 +228,7 @@
         <location line="+1"/>
         <location filename="../src/ui/accessibility/screen_reader.cpp" line="+2"/>
         <source>Dölj panelen automatiskt</source>
-        <translation>Piilota paneeli automaattisesti</translation>
+        <translation>Piilota paneeli itsestään</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -596,7 +596,7 @@
     <message>
         <location line="+17"/>
         <source>Dölj panelen auto&amp;matiskt</source>
-        <translation>P&amp;iilota paneeli automaattisesti</translation>
+        <translation>Piilota paneeli &amp;itsestään</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -228,7 +228,7 @@
         <location line="+1"/>
         <location filename="../src/ui/accessibility/screen_reader.cpp" line="+2"/>
         <source>Dölj panelen automatiskt</source>
-        <translation>Автоматично ховати панель</translation>
+        <translation>Панель ховається сама</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -596,7 +596,7 @@
     <message>
         <location line="+17"/>
         <source>Dölj panelen auto&amp;matiskt</source>
-        <translation>Автоматично ховати пане&amp;ль</translation>
+        <translation>Панель ховається &amp;сама</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace krusora {
 namespace {
 
@@ -51,6 +53,19 @@ QImage DrawnWith(Control* control, const QString& caption)
     QImage image = Drawn(control);
     control->setText(kept);
     return image;
+}
+
+// How wide the drawn text is: from its first to its last column with a pixel not `background`.
+int InkWidth(const QImage& image, QRgb background)
+{
+    int first = image.width(), last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return last < first ? 0 : last - first + 1;
 }
 
 QString WithoutAltLetter(QString caption)
@@ -86,11 +101,15 @@ TEST_P(AltLettersWindow, CaptionsAreDrawnJoinedAndWholeUntilAltIsHeld)
     QTest::keyPress(&win.w, Qt::Key_Alt, Qt::AltModifier);
     EXPECT_NE(QApplication::style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, ui.Label1), 0);
     EXPECT_NE(Drawn(ui.Label3), DrawnWith(ui.Label3, WithoutAltLetter(ui.Label3->text())));
-    for (QLabel* l : labels) {   // right to left a caption ends at the left edge: nothing drawn there
-        const QImage shown = Drawn(l);
-        const QRgb background = l->palette().color(l->backgroundRole()).rgb();
-        for (int y = 0; y < shown.height(); ++y)
-            ASSERT_EQ(shown.pixel(0, y), background) << l->objectName().toStdString() << " cut at its end, row " << y;
+    for (QLabel* l : labels) {   // each caption as drawn now, with room to spare, fits its label
+        QLabel ample(l->text(), l->parentWidget());
+        ample.setFont(l->font());
+        ample.setAlignment(l->alignment());
+        ample.setBuddy(l->buddy());   // with a buddy the '&' marks the Alt letter
+        ample.resize(l->width() + 60, l->height());
+        EXPECT_LE(InkWidth(ample.grab().toImage(), ample.palette().color(ample.backgroundRole()).rgb()),
+                  l->contentsRect().width())
+            << l->objectName().toStdString() << " cut at its end while Alt is held";
     }
     QTest::keyRelease(&win.w, Qt::Key_Alt);
     EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, ui.Label1), 0);
