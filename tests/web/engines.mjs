@@ -58,6 +58,7 @@ async function launchFirefox(env) {
           for (const key of keys.slice(0, -1).reverse())
             await page.keyboard.up(key);
         },
+        tap: (x, y) => page.touchscreen.tap(x, y),   // a finger: WebDriver BiDi's touch pointer
         close: () => page.close(),
       };
     },
@@ -147,6 +148,13 @@ async function launchWebKit(env) {
           const actions = [...keys.map((value) => ({ type: 'keyDown', value })),
                            ...keys.reverse().map((value) => ({ type: 'keyUp', value }))];
           await call('POST', `${session}/actions`, { actions: [{ type: 'key', id: 'keyboard', actions }] });
+        },
+        // A finger: WebDriver's touch pointer, put down and lifted where it landed.
+        async tap(x, y) {
+          const at = { type: 'pointerMove', duration: 0, x: Math.round(x), y: Math.round(y), origin: 'viewport' };
+          await call('POST', `${session}/actions`, { actions: [{ type: 'pointer', id: 'finger', parameters: { pointerType: 'touch' },
+            actions: [at, { type: 'pointerDown', button: 0 }, { type: 'pause', duration: 50 }, { type: 'pointerUp', button: 0 }] }] });
+          await call('DELETE', `${session}/actions`);
         },
         async close() {
           await call('DELETE', session).catch(() => {});

@@ -488,12 +488,59 @@ async function fillsThePage(page) {
   assert.ok(scroll[0] <= width && scroll[1] <= height, `the page does not scroll: ${scroll}`);
 }
 
-async function picturesMove(page, x) {
-  const { width, height } = page.viewportSize();
-  const strip = { x, y: 0, width: width - x, height };
+async function picturesMove(page, x, high = page.viewportSize().height) {
+  const { width } = page.viewportSize();
+  const strip = { x, y: 0, width: width - x, height: high };
   const first = await page.screenshot({ clip: strip });
   await until('the pictures move', async () => differing(first, await page.screenshot({ clip: strip })) > 0);
 }
+
+// Where the shown panel lies on a page for a hand: as a sheet below the pictures on a page
+// upright and too narrow for the panel beside them, the pictures above it in two fifths of the
+// page; else over them at the page's side.
+const below = ({ width, height }) => height > width && width < 2 * 193 * zoom;
+const picturesAbove = (height) => Math.floor(height * 2 / 5);
+
+// Switches the screen reader's support on (the button Qt puts first on the page for it).
+function readScreen(page) {
+  return page.evaluate(() => {
+    for (const host of document.querySelectorAll('*'))
+      for (const button of host.shadowRoot ? host.shadowRoot.querySelectorAll('button') : [])
+        if (button.textContent === 'Slå på stöd för skärmläsare')
+          button.click();
+  });
+}
+
+// The screen reader's elements named `name` (a field's label, a button's text, the Alt
+// letter's "&" left out), each with its box on the page and whether it is hidden from the
+// reader, top to bottom.
+function readerBoxes(page, name, selector = 'input, button, div') {
+  return page.evaluate(([named, selector]) => {
+    const found = [];
+    for (const host of document.querySelectorAll('*'))
+      for (const element of host.shadowRoot ? host.shadowRoot.querySelectorAll(selector) : []) {
+        const label = element.tagName === 'INPUT' ? element.getAttribute('aria-label') : element.textContent;
+        if ((label ?? '').replace('&', '') === named && (element.tagName !== 'DIV' || element.children.length === 0)) {
+          const r = element.getBoundingClientRect();
+          found.push({ x: r.x, y: r.y, width: r.width, height: r.height, hidden: element.ariaHidden === 'true' ||
+                       element.getAttribute('aria-hidden') === 'true' });
+        }
+      }
+    return found.sort((a, b) => a.y - b.y);
+  }, [name, selector]);
+}
+
+// The box of the one element named `name` that the reader is shown, once there is one.
+async function readerBox(page, name, pick = (boxes) => boxes[0]) {
+  let box = null;
+  await until(`the reader's "${name}"`, async () => {
+    box = pick((await readerBoxes(page, name)).filter((b) => !b.hidden && b.width > 0)) ?? null;
+    return box !== null || JSON.stringify(await readerBoxes(page, name));
+  });
+  return box;
+}
+
+const centre = (box) => ({ x: box.x + box.width / 2, y: box.y + box.height / 2 });
 
 const safariOnIPad = 'Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/18.0 Safari/605.1.15';
 const chromeOnAndroid = (model) => `Mozilla/5.0 (Linux; Android 14; ${model}) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0.0.0 Mobile Safari/537.36`;
@@ -503,14 +550,15 @@ const devices = [
   { name: 'a 1024 × 768 tablet', width: 1024, height: 768, scale: 2, userAgent: chromeOnAndroid('SM-X200') },
   { name: 'a phone upright', width: 390, height: 844, scale: 3, userAgent: chromeOnAndroid('Pixel 8') },
   { name: 'a phone on its side', width: 844, height: 390, scale: 3, userAgent: chromeOnAndroid('Pixel 8') },
-  { name: 'the smallest phone', width: 360, height: 640, scale: 2, userAgent: chromeOnAndroid('SM-A146B') },
+  { name: 'a small phone', width: 360, height: 640, scale: 2, userAgent: chromeOnAndroid('SM-A146B') },
+  { name: 'a phone at WCAG\'s reflow width', width: 320, height: 568, scale: 2, userAgent: chromeOnAndroid('SM-A025F') },
   { name: 'a small browser window with a mouse', width: 1000, height: 700, scale: 1, touch: false },
 ];
 
 // A tablet or a phone (or a page too small for the window): the pictures fill the page,
-// running; "Visa panelen" in the top corner brings the panel over them, large enough for a
-// finger, and a tap on the pictures beside it takes it away; a finger held on the pictures
-// opens their menu.
+// running; "Visa panelen" in the top corner brings the panel, large enough for a finger, over
+// them or below them, the pictures running on in view; a tap on the pictures takes it away;
+// a finger held on the pictures opens their menu.
 for (const device of devices) {
   test(`${device.name} (${device.width} × ${device.height}): the pictures fill the page, the panel a tap away`, { timeout: 300_000 }, async () => {
     const page = await openOn(device);
@@ -519,11 +567,18 @@ for (const device of devices) {
     assert.equal(await lightColumn(page, 5), false, 'the pictures at the page\'s left edge');
     const tap = (x, y) => device.touch === false ? page.mouse.click(x, y) : page.touchscreen.tap(x, y);
     await tap(device.width - 25, 20);   // "Visa panelen"
-    await until('the panel over the pictures', async () => lightColumn(page, 5));
-    assert.equal(await lightColumn(page, Math.round(193 * zoom) - 5), true, 'the panel drawn larger, for a finger');
-    assert.equal(await lightColumn(page, Math.round(193 * zoom) + 30), false, 'the pictures beside it');
-    await picturesMove(page, Math.round(193 * zoom) + 20);
-    await tap(device.width - 5, device.height / 2);   // the pictures beside the panel
+    await until('the panel shown', async () => lightColumn(page, 5));
+    if (below(device)) {
+      const above = picturesAbove(device.height);
+      assert.equal(await lightColumn(page, device.width - 5), true, 'the sheet across the page');
+      await picturesMove(page, 0, above - 2);   // all three, smaller, above it
+      await tap(device.width / 2, above / 2);
+    } else {
+      assert.equal(await lightColumn(page, Math.round(193 * zoom) - 5), true, 'the panel drawn larger, for a finger');
+      assert.equal(await lightColumn(page, Math.round(193 * zoom) + 30), false, 'the pictures beside it');
+      await picturesMove(page, Math.round(193 * zoom) + 20);
+      await tap(device.width - 5, device.height / 2);   // the pictures beside the panel
+    }
     await until('the panel gone', async () => !(await lightColumn(page, 5)));
     // The browser's Back (a phone's back gesture) closes the panel as a drawer, not the page;
     // closed by a tap, the panel leaves no entry of the history behind.
@@ -554,43 +609,93 @@ test('a phone: "Visa panelen" and at once a tap on the pictures: the panel comes
   await fillsThePage(page);
   const entries = await page.evaluate(() => history.length);
   await page.touchscreen.tap(390 - 25, 20);
-  await page.touchscreen.tap(390 - 5, 844 / 2);
+  await page.touchscreen.tap(390 - 5, picturesAbove(844) / 2);
   await until('the panel shown and gone', async () => page.evaluate((before) =>
     history.length > before && history.state === null || JSON.stringify([history.length, history.state]), entries));
   assert.equal(await lightColumn(page, 5), false, 'the pictures at the page\'s left edge');
   await page.context().close();
 });
 
-// A phone, by touch alone: the panel dragged to "Avbryt simulering", a tap on the amplitude
-// brings the on-screen keyboard (Qt's input under the field, which the browser keeps above the
-// keyboard), text as the keyboard sends it; the phone turned, the text, the stopped run and the
-// panel stay, and "Starta simulering" reads what was typed.
-test('a phone, by touch: stop, type, turn, start', { timeout: 300_000 }, async () => {
-  const page = await openOn(devices.find((d) => d.name === 'a phone upright'));
-  const { cdp } = page;
-  await page.touchscreen.tap(390 - 25, 20);
-  await until('the panel over the pictures', async () => lightColumn(page, 5));
-  await scrollPanel(page, cdp, true);
-  const stop = onPanel(startButton, (panelHeight * zoom) - 844);
-  await page.touchscreen.tap(stop.x, stop.y);
-  await comesToRest(page, 'the pictures', { x: 193 * zoom + 20, y: 0, width: 390 - 193 * zoom - 20, height: 844 });
-  await scrollPanel(page, cdp, false);
-  const field = onPanel(amplitude);
-  await page.touchscreen.tap(field.x, field.y);
-  await until('a text input focused under the field, for the on-screen keyboard', async () => page.evaluate(([x, y]) => {
+// The top row of wave 1's curve in its picture (the scale's numbers at its left left out): a
+// smaller amplitude draws it lower. The picture lies below the bar at the page's top.
+async function curveTop(page, picturesHigh) {
+  const clip = { x: 40, y: 8, width: page.viewportSize().width - 40, height: Math.floor((picturesHigh + 2 - 4 * 9) / 3) };
+  const { data, width, height } = decoded(await page.screenshot({ clip }));
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x) {
+      const k = 4 * (y * width + x);
+      if (data[k] >= 240 && data[k + 1] >= 240 && data[k + 2] >= 240)
+        return y;
+    }
+  return height;
+}
+
+// The element with the keyboard, inside the shadow roots that hold Qt's, and its box.
+function focusedElement(page) {
+  return page.evaluate(() => {
     let focused = document.activeElement;
     while (focused && focused.shadowRoot && focused.shadowRoot.activeElement)
       focused = focused.shadowRoot.activeElement;
     const r = focused?.getBoundingClientRect();
-    return focused?.tagName === 'INPUT' && Math.abs(r.y - y) < 30 && r.x < x || JSON.stringify([focused?.tagName, r]);
-  }, [field.x, field.y]));
-  await cdp.send('Input.insertText', { text: 'x' });
+    return { tag: focused?.tagName, x: r?.x, y: r?.y };
+  });
+}
+
+// A phone upright, by touch alone, as a student changes a wave: "Visa panelen" brings the panel
+// as a sheet below the pictures, which run on above it; a tap on the locked amplitude stops the
+// run and opens the field (the on-screen keyboard's input under it); the new amplitude typed,
+// the start button's copy beside "Dölj panelen" starts it, and the new wave is watched, lower,
+// in wave 1's picture. Nothing is scrolled. (The reader's boxes tell where the controls are
+// drawn: the test below holds them to it.)
+test('a phone upright, by touch: the amplitude changed and the new wave watched, without a scroll', { timeout: 300_000 }, async () => {
+  const page = await openOn(devices.find((d) => d.name === 'a phone upright'));
+  await readScreen(page);
+  await page.touchscreen.tap(390 - 25, 20);
+  await until('the panel shown', async () => lightColumn(page, 5));
+  const above = picturesAbove(844);
+  await picturesMove(page, 0, above - 2);
+  await readerBox(page, 'Avbryt simulering');
+  const before = await curveTop(page, above);
+  const field = await readerBox(page, 'Amplitud, våg 1');
+  assert.ok(field.y > above && field.y + field.height < 844, `the amplitude in view below the pictures: ${JSON.stringify(field)}`);
+  await page.touchscreen.tap(field.x + field.width - 8, field.y + field.height / 2);   // after its "3"
+  await until('a text input focused under the field, for the on-screen keyboard', async () => {
+    const focused = await focusedElement(page);
+    return focused.tag === 'INPUT' && Math.abs(focused.y - field.y) < 30 || JSON.stringify(focused);
+  });
+  const start = await readerBox(page, 'Starta simulering');   // the copy, at hand: the topmost
+  assert.ok(start.y + start.height <= field.y && start.y >= above, `the start above the sheet: ${JSON.stringify(start)}`);
+  await page.keyboard.press('Backspace');
+  await page.cdp.send('Input.insertText', { text: '2' });
+  await page.touchscreen.tap(centre(start).x, centre(start).y);
+  await readerBox(page, 'Avbryt simulering');
+  await until('the new wave, lower in wave 1\'s picture', async () => {
+    const top = await curveTop(page, above);
+    return top >= before + 5 || `from row ${before} to ${top}`;
+  });
+  await picturesMove(page, 0, above - 2);
+  assert.deepEqual(page.errors ?? [], []);
+  await page.context().close();
+});
+
+// Typed, turned, started: the phone turned on its side with the panel shown keeps the text,
+// the stopped run and the panel (now over the pictures' side), and the start button's copy,
+// in the top corner, reads what was typed.
+test('a phone, by touch: stop, type, turn, start', { timeout: 300_000 }, async () => {
+  const page = await openOn(devices.find((d) => d.name === 'a phone upright'));
+  await readScreen(page);
+  await page.touchscreen.tap(390 - 25, 20);
+  await until('the panel shown', async () => lightColumn(page, 5));
+  const field = await readerBox(page, 'Amplitud, våg 1');
+  await page.touchscreen.tap(field.x + field.width - 8, field.y + field.height / 2);
+  await readerBox(page, 'Starta simulering');
+  await page.cdp.send('Input.insertText', { text: 'x' });
   await page.setViewportSize({ width: 844, height: 390 });
   await fillsThePage(page);
   assert.equal(await lightColumn(page, 5), true, 'the panel still shown');
-  await scrollPanel(page, cdp, true);
-  const start = onPanel(startButton, (panelHeight * zoom) - 390);
-  await page.touchscreen.tap(start.x, start.y);
+  assert.equal(await lightColumn(page, 844 - 5), false, 'over the pictures\' side now');
+  const start = await readerBox(page, 'Starta simulering', (boxes) => boxes.find((b) => b.y < 60 && b.x > 193 * zoom));
+  await page.touchscreen.tap(centre(start).x, centre(start).y);
   await until('the error screen said to a screen reader', async () => {
     const said = await page.evaluate(() => document.getElementById('announce').textContent);
     return /x/.test(said) && /EConvertError/.test(said) || said;
@@ -610,41 +715,148 @@ test('a 4K screen shows the window at the design\'s size, in the middle', { time
   await context.close();
 });
 
-// A screen reader's boxes on a phone: where the panel is drawn larger over the pictures, and
-// scrolled, each control's box lies over the control as drawn, so that touch exploration reads
-// what is under the finger.
+// A screen reader's boxes on a phone: where the panel is drawn larger, over the pictures or
+// below them, and scrolled, each control's box lies over the control as drawn (a check box's
+// too, whose browser's margin would move it), so that touch exploration reads what is under
+// the finger.
+const drawnAt = (control, left, top) => ({ x: left + Math.round(control.x * zoom), y: top + Math.round(control.y * zoom),
+                                           width: Math.round(control.width * zoom), height: Math.round(control.height * zoom) });
+const panelControls = {
+  'Amplitud, våg 1': amplitude,
+  'Rita denna våg, våg 1': { x: 16, y: 528, width: 153, height: 17 },
+  'Visa superponerad våg': { x: 16, y: 624, width: 153, height: 17 },
+  'Avbryt simulering': startButton,
+};
+function within(box, drawn, slack = 1.5) {
+  return ['x', 'y', 'width', 'height'].every((k) => Math.abs(box[k] - drawn[k]) <= slack);
+}
+
 test('a phone with a screen reader: the controls\' boxes over the controls as drawn', { timeout: 300_000 }, async () => {
-  const page = await openOn({ width: 390, height: 844, scale: 3, userAgent: chromeOnAndroid('Pixel 8') });
-  await page.evaluate(() => {
-    for (const host of document.querySelectorAll('*'))
-      for (const button of host.shadowRoot ? host.shadowRoot.querySelectorAll('button') : [])
-        if (button.textContent === 'Slå på stöd för skärmläsare')
-          button.click();
-  });
-  await page.touchscreen.tap(390 - 25, 20);
+  // On its side the panel lies over the pictures at the page's left edge.
+  const page = await openOn({ width: 844, height: 390, scale: 3, userAgent: chromeOnAndroid('Pixel 8') });
+  await readScreen(page);
+  await page.touchscreen.tap(844 - 25, 20);
   await until('the panel over the pictures', async () => lightColumn(page, 5));
-  // The box of the element named `name` (its label, or a button's text), and the control's
-  // rectangle as drawn: within 2 pixels.
   const over = async (name, control, scrolled = 0) => {
-    const drawn = { x: control.x * zoom, y: control.y * zoom - scrolled, width: control.width * zoom, height: control.height * zoom };
+    const drawn = drawnAt(control, 0, -scrolled);
     await until(`${name}'s box over it`, async () => {
-      const box = await page.evaluate((named) => {
-        for (const host of document.querySelectorAll('*'))
-          for (const element of host.shadowRoot ? host.shadowRoot.querySelectorAll('input, button') : [])
-            if ((element.getAttribute('aria-label') ?? element.textContent).replace('&', '') === named) {
-              const r = element.getBoundingClientRect();
-              return { x: r.x, y: r.y, width: r.width, height: r.height };
-            }
-        return null;
-      }, name);
-      return box !== null && ['x', 'y', 'width', 'height'].every((k) => Math.abs(box[k] - drawn[k]) <= 2) ||
-        JSON.stringify({ box, drawn });
+      const boxes = (await readerBoxes(page, name)).filter((b) => !b.hidden && b.x < 193 * zoom);
+      return boxes.length === 1 && within(boxes[0], drawn) || JSON.stringify({ boxes, drawn });
     });
   };
-  await over('Amplitud, våg 1', amplitude);
+  for (const [name, control] of Object.entries(panelControls))
+    await over(name, control);
   // Dragged to its bottom, the panel's boxes move with it.
   await scrollPanel(page, page.cdp, true);
-  await over('Avbryt simulering', startButton, panelHeight * zoom - 844);
+  await over('Avbryt simulering', startButton, panelHeight * zoom - 390);
+  await over('Visa superponerad våg', panelControls['Visa superponerad våg'], panelHeight * zoom - 390);
+  // Upright, below the pictures: each box where the amplitude's box and the design put it.
+  await scrollPanel(page, page.cdp, false);
+  await page.setViewportSize({ width: 390, height: 844 });
+  await fillsThePage(page);
+  const field = await readerBox(page, 'Amplitud, våg 1');
+  assert.ok(field.y > picturesAbove(844), JSON.stringify(field));
+  for (const [name, control] of Object.entries(panelControls)) {
+    const drawn = drawnAt(control, field.x - Math.round(amplitude.x * zoom), field.y - Math.round(amplitude.y * zoom));
+    await until(`${name}'s box below the pictures`, async () => {
+      const boxes = (await readerBoxes(page, name)).filter((b) => !b.hidden && b.y > picturesAbove(844));
+      return boxes.some((b) => within(b, drawn)) || JSON.stringify({ boxes, drawn });
+    });
+  }
+  await page.context().close();
+});
+
+// The panel's tabs follow it in the reader's tree as every control does, whether the reader
+// was switched on before the panel came or while it was shown: a screen reader's user reaches
+// "Våg 2" on a phone, and nothing of the panel is read over the pictures once it is gone.
+for (const readerFirst of [true, false]) {
+  test(`a phone with a screen reader switched on ${readerFirst ? 'before' : 'while'} the panel is shown: both tabs follow it`, { timeout: 300_000 }, async () => {
+    const page = await openOn(devices.find((d) => d.name === 'a phone upright'));
+    const tabs = async () => (await Promise.all(['Våg 1', 'Våg 2'].map((name) => readerBoxes(page, name, 'button[role="tab"]')))).flat();
+    const shownTabs = async (shown) => until(`both tabs ${shown ? 'in' : 'out of'} the reader's tree`, async () => {
+      const found = await tabs();
+      return found.length === 2 && found.every((t) => t.hidden !== shown) || JSON.stringify(found);
+    });
+    if (readerFirst) {
+      await readScreen(page);
+      await shownTabs(false);
+    }
+    await page.touchscreen.tap(390 - 25, 20);
+    await until('the panel shown', async () => lightColumn(page, 5));
+    if (!readerFirst)
+      await readScreen(page);
+    await shownTabs(true);
+    const second = (await readerBoxes(page, 'Våg 2', 'button[role="tab"]')).find((b) => !b.hidden);
+    assert.ok(second.y > picturesAbove(844), `"Våg 2" on its tab, below the pictures: ${JSON.stringify(second)}`);
+    await page.touchscreen.tap(390 / 2, picturesAbove(844) / 2);
+    await until('the panel gone', async () => !(await lightColumn(page, 5)));
+    await shownTabs(false);
+    // The pictures, made anew above the sheet and again without it, each once in the tree,
+    // by its name.
+    await until('each picture once in the reader\'s tree', async () => {
+      const pictures = await page.evaluate(() => {
+        const found = [];
+        for (const host of document.querySelectorAll('*'))
+          for (const element of host.shadowRoot ? host.shadowRoot.querySelectorAll('[id$="Panel1.IM1"], [id$="Panel1.IM2"], [id$="Panel1.IM3"]') : [])
+            found.push(element.textContent);
+        return found.sort();
+      });
+      return JSON.stringify(pictures) === JSON.stringify(['Superposition', 'Våg 1', 'Våg 2']) || JSON.stringify(pictures);
+    });
+    await page.context().close();
+  });
+}
+
+// The tap that takes the panel away does only that: no value is shown where the finger was
+// (a later tap on the pictures shows one, as a click does on the desktop).
+test('a phone: the tap that takes the panel away shows no value', { timeout: 300_000 }, async () => {
+  const page = await openOn({ width: 844, height: 390, scale: 3, userAgent: chromeOnAndroid('Pixel 8') });
+  await readScreen(page);
+  const values = () => page.evaluate(() => {
+    const shown = [];
+    for (const host of document.querySelectorAll('*'))
+      for (const element of host.shadowRoot ? host.shadowRoot.querySelectorAll('div') : [])
+        if (/^x = /.test(element.textContent) && element.getAttribute('aria-hidden') !== 'true' && element.ariaHidden !== 'true')
+          shown.push(element.textContent);
+    return shown;
+  });
+  await page.touchscreen.tap(844 - 25, 20);
+  await until('the panel over the pictures', async () => lightColumn(page, 5));
+  await page.touchscreen.tap(650, 390 / 2);
+  await until('the panel gone', async () => !(await lightColumn(page, 5)));
+  // Long enough for a value to show, were it to: the next frames of the pictures.
+  await picturesMove(page, 0);
+  assert.deepEqual(await values(), [], 'no value where the panel went');
+  await page.touchscreen.tap(650, 390 / 2);
+  await until('a value at the next tap', async () => (await values()).length === 1 || await values());
+  await page.context().close();
+});
+
+// On the page of WCAG's reflow, 320 pixels wide, every control of the panel, as a finger can
+// hit it (a check box's whole row), is 24 pixels each way or more.
+test('a phone at WCAG\'s reflow width: every target at least 24 × 24 pixels', { timeout: 300_000 }, async () => {
+  const page = await openOn(devices.find((d) => d.width === 320));
+  await readScreen(page);
+  await page.touchscreen.tap(320 - 25, 20);
+  await until('the panel shown', async () => lightColumn(page, 5));
+  await readerBox(page, 'Amplitud, våg 1');
+  const targets = await page.evaluate(() => {
+    const found = [];
+    for (const host of document.querySelectorAll('*'))
+      for (const element of host.shadowRoot ? host.shadowRoot.querySelectorAll('input, button') : []) {
+        const name = element.getAttribute('aria-label') || element.textContent;
+        const hidden = element.getAttribute('aria-hidden') === 'true' || element.ariaHidden === 'true';
+        const r = element.getBoundingClientRect();
+        if (name && !hidden && !element.classList.contains('hidden-visually-read-by-screen-reader') && r.width > 0)
+          found.push({ name, width: r.width, height: r.height });
+      }
+    return found;
+  });
+  assert.ok(targets.length >= 20, JSON.stringify(targets));
+  for (const name of ['Visa superponerad våg', 'Rita denna våg, våg 1', 'Våg 2', 'Avbryt simulering', 'Dölj panelen'])
+    assert.ok(targets.some((t) => t.name.replace('&', '') === name), `${name} among ${JSON.stringify(targets)}`);
+  const small = targets.filter((t) => t.width < 24 || t.height < 24);
+  assert.deepEqual(small, [], 'targets smaller than a finger\'s');
   await page.context().close();
 });
 
@@ -654,12 +866,7 @@ test('a phone with a screen reader: the controls\' boxes over the controls as dr
 test('a screen reader finds every control by its name and hears the error screen', { timeout: 300_000 }, async () => {
   const page = await open();
   await showsExactly(page, 'about');
-  await page.evaluate(() => {
-    for (const host of document.querySelectorAll('*'))
-      for (const button of host.shadowRoot ? host.shadowRoot.querySelectorAll('button') : [])
-        if (button.textContent === 'Slå på stöd för skärmläsare')
-          button.click();
-  });
+  await readScreen(page);
   const cdp = await page.context().newCDPSession(page);
   // The tree's nodes, each with the text of all below it.
   const tree = async () => {

@@ -8,6 +8,7 @@
 // and the watch over that screen.
 
 #include "ui/modes/full_screen_switch.h"
+#include "ui/modes/hand_layout.h"
 #include "ui/modes/screen_fit.h"
 #include "ui/modes/screen_watch.h"
 
@@ -38,6 +39,9 @@ public:
     void Restore() { mode_ = restored_; }
     // The restored layout; the mode too unless the window is full screen.
     void SetHandLayout(bool hand);
+    // Where a hand's panel lies on the page of the moment.
+    HandPanel HandPlace() const { return handPlace_; }
+    void SetHandPlace(HandPanel place) { handPlace_ = place; }
 
     FullScreenSwitch& Frames() { return frames_; }
     const FullScreenSwitch& Frames() const { return frames_; }
@@ -56,6 +60,7 @@ private:
     ScreenWatch screenWatch_;
     Mode mode_ = Mode::Restored;
     Mode restored_ = Mode::Restored;   // what full screen comes back to
+    HandPanel handPlace_ = HandPanel::Over;
     RestoredFit fit_{kDesignClient, false};
     QMargins restoredFrame_;
 };

@@ -3,6 +3,10 @@
 // The side panel drawn larger for a finger, and back to the design's size exactly.
 #include "panel_zoom.h"
 
+#include "ui/panel/finger_boxes.h"
+
+#include <QCheckBox>
+
 #include <cmath>
 
 namespace krusora {
@@ -29,6 +33,9 @@ void PanelZoom::Set(double factor)
         panel_.resize(panelSize_);
     }
     factor_ = factor;
+    for (const QPointer<QWidget>& w : controls_)   // their squares too
+        if (auto* box = qobject_cast<QCheckBox*>(w.data()))
+            FingerBoxes::Size(*box, factor);
     if (factor == 1)
         return;
     ownFont_ = panel_.testAttribute(Qt::WA_SetFont);

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Krusoras utvecklare
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The side panel drawn larger for a finger: the panel, its controls' places and sizes and its
-// text scaled by one factor, so that the design's layout stays as it is, only larger; and put
-// back exactly, pixel for pixel, at the factor 1.
+// The side panel drawn larger for a finger: the panel, its controls' places and sizes, its
+// text and its check boxes' squares scaled by one factor, so that the design's layout stays as
+// it is, only larger; and put back exactly, pixel for pixel, at the factor 1.
 
 #include <QFont>
 #include <QPointer>

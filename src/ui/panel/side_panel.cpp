@@ -12,10 +12,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QInputMethod>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -24,7 +26,8 @@ namespace krusora {
 SidePanel::SidePanel(QWidget& window, const Ui::mainFrm& ui, std::function<bool()> placesWindows,
                      const ErrorGuard& guard)
     : window_(window), ui_(ui), placesWindows_(std::move(placesWindows)), area_(new QScrollArea(&window)),
-      hiding_(window, *area_), handButton_(new QPushButton(&window)), hideTimer_(new TTimer(5000, true, this))
+      hiding_(window, *area_), handButton_(new QPushButton(&window)), handStart_(new QPushButton(&window)),
+      hideTimer_(new TTimer(5000, true, this))
 {
     TTabControl* tc = ui_.TC;
     const std::vector<QWidget*> controls = Controls();
@@ -51,13 +54,18 @@ SidePanel::SidePanel(QWidget& window, const Ui::mainFrm& ui, std::function<bool(
             area_->ensureVisible(centre.x(), centre.y(), now->width() / 2, now->height() / 2 + 8);
         }
     });
-    connect(area_->verticalScrollBar(), &QScrollBar::valueChanged, tc, [tc] { ScreenReader::Moved(*tc); });
+    connect(area_->verticalScrollBar(), &QScrollBar::valueChanged, tc, [this, tc] {
+        ScreenReader::Moved(*tc);
+        FieldsMoved();
+    });
 
     zoom_ = std::make_unique<PanelZoom>(*tc, designed);
     handButton_->setObjectName(QStringLiteral("btnPanel"));
-    handButton_->hide();
-    RetitleHandButton();   // named also where it never shows: nothing in a screen reader's tree is nameless
+    handStart_->setObjectName(QStringLiteral("btnHandStart"));
+    ShowHandButtons(false);
+    RetitleHandButtons();   // named also where they never show: nothing in a screen reader's tree is nameless
     connect(handButton_, &QPushButton::clicked, this, guard([this] { Shown() ? Hide() : Show(); }));
+    connect(handStart_, &QPushButton::clicked, ui_.btnStartSim, &QPushButton::click);
     connect(hideTimer_, &TTimer::OnTimer, this, guard([this] { HideTimerRanOut(); }));
 }
 
@@ -153,6 +161,20 @@ std::int32_t SidePanel::MinuteSecondStamp() const
     return now.minute() * 100 + now.second();
 }
 
+void SidePanel::FieldsMoved() const
+{
+    QWidget* field = QApplication::focusWidget();
+    if (!field || !ui_.TC->isAncestorOf(field))
+        return;
+    QTransform at;
+    const QPoint corner = field->mapTo(field->window(), QPoint(0, 0));
+    at.translate(corner.x(), corner.y());
+    QInputMethod* input = QGuiApplication::inputMethod();
+    input->setInputItemTransform(at);
+    input->setInputItemRectangle(field->rect());
+    input->update(Qt::ImCursorRectangle);
+}
+
 int SidePanel::ScrollBarWidth() const { return area_->verticalScrollBar()->sizeHint().width(); }
 
 void SidePanel::Size(bool scrolls, int height)
@@ -187,11 +209,35 @@ void SidePanel::FitBoxesToCaptions(bool designWords)
     }
 }
 
-void SidePanel::RetitleHandButton()
+void SidePanel::SetForHand(bool hand, const QFont& font)
+{
+    SetFingerDrag(hand);
+    ui_.cbAutoHide->setVisible(!hand);
+    for (QPushButton* b : {handButton_, handStart_})
+        b->setFont(font);
+    ShowHandButtons(hand);
+    RetitleHandButtons();
+}
+
+void SidePanel::ShowHandButtons(bool shown)
+{
+    handButton_->setVisible(shown);
+    handStart_->setVisible(shown);
+}
+
+void SidePanel::RetitleHandButtons()
 {
     handButton_->setText(Shown() ? QCoreApplication::translate("Names", "Dölj panelen")
                                  : QCoreApplication::translate("Names", "Visa panelen"));
-    handButton_->resize(handButton_->sizeHint());
+    // The caption without its Alt letter ("&&" is a written "&").
+    QString start = ui_.btnStartSim->text();
+    start.replace(QLatin1String("&&"), QChar(0x1));
+    start.remove(QLatin1Char('&'));
+    start.replace(QChar(0x1), QLatin1Char('&'));
+    handStart_->setText(start);
+    const int height = std::max(handButton_->sizeHint().height(), handStart_->sizeHint().height());
+    for (QPushButton* b : {handButton_, handStart_})
+        b->resize(b->sizeHint().width(), height);
 }
 
 } // namespace krusora

@@ -21,6 +21,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QFont;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -80,6 +81,10 @@ public:
     void Shade(bool shade) { hiding_.Shade(shade); }
     bool Narrowed() const { return hiding_.Narrowed(); }   // the hidden panel's width came off the window
 
+    // The panel's fields moved with it (a new layout, a scroll): the input an on-screen
+    // keyboard or an input method types through follows the one with the keyboard (Qt places
+    // it anew only where that field itself moves).
+    void FieldsMoved() const;
     // The area `height` high, as wide as the panel and its scroll bar where it scrolls.
     void Size(bool scrolls, int height);
     int ScrollBarWidth() const;
@@ -96,9 +101,19 @@ public:
     // captions keep the design's width. Fitted at the design's size.
     void FitBoxesToCaptions(bool designWords);
 
-    // "Visa panelen" / "Dölj panelen", a hand's way to the panel, on the window.
+    // The panel laid out for a hand (or back to the design's): a finger drags it, the hand's
+    // buttons show in the panel's `font`, and the auto-hide box, which means nothing where the
+    // panel lies over the pictures, is left out.
+    void SetForHand(bool hand, const QFont& font);
+    // A hand's buttons, on the window over the pictures: "Visa panelen" / "Dölj panelen", its
+    // way to the panel, and the start button's copy, so that a run is started and stopped
+    // wherever the panel is scrolled, or while it is away. The copy has no Alt letter: the
+    // panel's button keeps its key.
     QPushButton* HandButton() const { return handButton_; }
-    void RetitleHandButton();
+    QPushButton* HandStartButton() const { return handStart_; }
+    void ShowHandButtons(bool shown);
+    // Their captions for the panel's state and the start button's.
+    void RetitleHandButtons();
 
 Q_SIGNALS:
     void ShownChanged(bool shown);
@@ -114,6 +129,7 @@ private:
     PanelMirror* mirror_;              // TC owns it
     std::unique_ptr<PanelZoom> zoom_;
     QPushButton* handButton_;
+    QPushButton* handStart_;
     TTimer* hideTimer_;                // PanelHider
     std::int32_t hideStamp_ = 0;       // HideStamp
     std::function<QTime()> timeOfDay_ = &QTime::currentTime;

@@ -40,7 +40,8 @@ void Simulation::Toggle()
         background_ = std::move(background);
     }
     timer_->SetEnabled(!timer_->Enabled());
-    Q_EMIT RunningChanged(Running());
+    if (!redrawing_)
+        Q_EMIT RunningChanged(Running());
 }
 
 void Simulation::Step(int direction)
@@ -54,9 +55,20 @@ void Simulation::Step(int direction)
 
 void Simulation::Redraw()
 {
-    Toggle();
-    DrawFrame(0);
-    Toggle();
+    // No run to the window: its fields stay open, the one with the keyboard keeps it (a phone
+    // turned while typing keeps its on-screen keyboard).
+    redrawing_ = true;
+    try {
+        Toggle();
+        DrawFrame(0);
+        Toggle();
+    } catch (...) {
+        if (Running())
+            Toggle();   // the frame failed: stopped again, as it was
+        redrawing_ = false;
+        throw;
+    }
+    redrawing_ = false;
 }
 
 void Simulation::DrawFrame(std::int32_t clockStep)

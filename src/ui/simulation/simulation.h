@@ -49,7 +49,8 @@ public:
     void Tick() { DrawFrame(clockStep_); }
     // While stopped: a start, one frame of the clock step forward (1) or back (-1), a stop.
     void Step(int direction);
-    // While stopped and showing waves: a start, a frame at the clock shown, a stop.
+    // While stopped and showing waves: a start, a frame at the clock shown, a stop; no run for
+    // RunningChanged, which says nothing of it.
     void Redraw();
 
     // Whether the pictures show the waves of the last frame; a message painted over them
@@ -83,6 +84,7 @@ private:
     FrameDrawer drawer_;                   // holds the work picture, FrameBitmap
     TTimer* timer_;                        // WaveUpdater
     bool showsWaves_ = false;
+    bool redrawing_ = false;   // Redraw's start and stop are no run
 };
 
 } // namespace krusora

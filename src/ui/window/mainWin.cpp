@@ -270,6 +270,9 @@ void TmainFrm::ShowStartCaption()
     else if (startCaption_ == StartCaption::Start)
         btnStartSim->setText(tr("Starta sim&ulering"));
     ResolveSharedAccelerators();
+    panel_->RetitleHandButtons();
+    if (mode_.Hand())
+        PlaceControls();   // the copy's caption is as wide as the button's
 }
 
 void TmainFrm::ResolveSharedAccelerators()
@@ -342,9 +345,12 @@ void TmainFrm::UpdateKeys() { keys_->Update(!PanelShown(), mode_.FullScreen()); 
 
 void TmainFrm::PanelShownChanged()
 {
-    if (mode_.Hand())
-        panel_->RetitleHandButton();
-    PlaceControls();
+    if (mode_.Hand()) {
+        panel_->RetitleHandButtons();
+        FollowHandPanel();
+    } else {
+        PlaceControls();
+    }
     UpdateKeys();
 }
 
@@ -359,7 +365,7 @@ void TmainFrm::GoFullscreen()
     if (mode_.HandLayout() && PanelShown())   // the drawer closes first, its entry of the history with it
         panel_->Hide();
     btnRestore->show();
-    panel_->HandButton()->hide();
+    panel_->ShowHandButtons(false);
     StopSimulation();
     panel_->SetCountingDown(false);
     panel_->RememberFocus();
@@ -421,7 +427,7 @@ void TmainFrm::DoRestore()
     btnRestore->hide();
     const bool hand = mode_.HandLayout();
     panel_->Area()->setVisible(!hand);   // for a hand the panel comes at a tap
-    panel_->HandButton()->setVisible(hand);
+    panel_->ShowHandButtons(hand);
     mode_.Restore();
     PlacePanelForMode();
     mode_.Frames().Restore(hand ? QGuiApplication::primaryScreen()->geometry().size() : mode_.Fit().client);

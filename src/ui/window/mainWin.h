@@ -129,6 +129,7 @@ public:
     void SetHandLayout(bool hand);
     bool HandLayout() const { return mode_.HandLayout(); }
     QPushButton* PanelButton() const { return panel_->HandButton(); }
+    QPushButton* HandStartButton() const { return panel_->HandStartButton(); }
     // The time of day that stamps a hide of the side panel; tests set a clock of their own.
     void SetTimeOfDay(std::function<QTime()> clock) { panel_->SetTimeOfDay(std::move(clock)); }
     Picture& PictureOf(int index);   // 1, 2, 3
@@ -167,6 +168,7 @@ private:
     void BindPictureEvents(bool mouseMoves);
     void AppendAboutEntry();
     void PlaceControls();
+    void PlaceForHand(const std::function<void(QWidget*, const QRect&)>& place);
     void ShowStartCaption();
     // Every text the code sets, in the language of the moment (the .ui's are retranslateUi's).
     void Retranslate();
@@ -180,6 +182,8 @@ private:
     void RemakeFullscreenPictures();
     void FollowPage();
     void LayOutRestored(bool entering);
+    void SizeHandPanel(QSize page);
+    void FollowHandPanel();
     void FitCaptions();
     void FitToScreen();
     void RemakeRestoredPictures();
@@ -198,6 +202,7 @@ private:
     void RedrawStoppedWaves();
     void ConvertOnEnter(QObject* watched, const QKeyEvent* key);
     bool PanelKeyPress(QObject* watched, const QKeyEvent* key);
+    bool HandPress(QObject* watched);
 
     ErrorGuard guard_;
     PanelFields fields_;
@@ -218,6 +223,7 @@ private:
     bool keysShown_ = false;        // the keys screen is the message shown
     QSize picturesFor_;             // the picture panel's size the pictures were made for
     bool followPending_ = false;    // FollowOutsideSize is on its way
+    bool dismissingTap_ = false;    // a press took the hand's panel away: its release goes nowhere
     // The start button's caption: the design's until the first start, then what it does now.
     enum class StartCaption { Design, Start, Stop } startCaption_ = StartCaption::Design;
     Phrases message_;               // the message screen shown, for another language or size

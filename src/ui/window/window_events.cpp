@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace krusora {
 
@@ -32,13 +33,10 @@ bool TmainFrm::eventFilter(QObject* watched, QEvent* event)
         Guarded([this] { TCMouseMove(); });
         return false;
     case QEvent::MouseButtonPress:
-        // For a hand, a tap on the pictures beside the panel takes the panel away, as a
-        // phone's drawer goes.
-        if (mode_.Hand() && PanelShown() && !TC->isAncestorOf(qobject_cast<QWidget*>(watched)) && watched != TC) {
-            Guarded([this] { panel_->Hide(); });
-            return true;
-        }
-        return false;
+        return mode_.Hand() && HandPress(watched);
+    case QEvent::MouseButtonRelease:
+        // The tap that took the panel away does nothing more: no value shown where it was.
+        return std::exchange(dismissingTap_, false);
     case QEvent::ContextMenu:
         // The menu of the pictures on them and the bars; the fields keep their own menus.
         if (const auto shown = PicturesAndBars(); std::find(shown.begin(), shown.end(), watched) != shown.end()) {
@@ -49,6 +47,27 @@ bool TmainFrm::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;   // the control goes on with the event as usual
     }
+}
+
+// A finger's press, for a hand (true: taken). On the pictures beside the panel it takes the
+// panel away, as a phone's drawer goes, and its release goes nowhere. On a field locked by the
+// run it stops the run, and the field takes the finger as an open field does: the cursor
+// where it touched, the on-screen keyboard at its release.
+bool TmainFrm::HandPress(QObject* watched)
+{
+    dismissingTap_ = false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (PanelShown() && widget != TC && !TC->isAncestorOf(widget)) {
+        Guarded([this] { panel_->Hide(); });
+        dismissingTap_ = true;
+        return true;
+    }
+    if (auto* field = qobject_cast<QLineEdit*>(widget); field && !field->isEnabled() && Running() && TC->isAncestorOf(field)) {
+        Guarded([this] { StopSimulation(); });
+        if (field->isEnabled())
+            field->setFocus(Qt::MouseFocusReason);
+    }
+    return false;
 }
 
 // Enter, main or keypad, with any modifiers, in a conversion field converts; the key goes on

@@ -33,7 +33,7 @@ void TmainFrm::Retranslate()
     retranslateUi(this);
     FitCaptions();
     panel_->Zoom(zoom);
-    panel_->RetitleHandButton();
+    panel_->RetitleHandButtons();
     if (mode_.HandLayout())
         PlaceControls();
     TC->Retranslate();

@@ -124,24 +124,58 @@ void TmainFrm::PlaceControls()
     const bool fullScreen = mode_.FullScreen();
     const bool panelRoom = PanelShown() || (!placesWindows && !fullScreen);
     QScrollArea* area = panel_->Area();
-    QPushButton* handButton = panel_->HandButton();
     const int left = panelRoom ? area->width() : 0;
     // Placed left to right, then mirrored where the window reads right to left: the panel on
     // the right of the pictures, "Återställ" in the top-left corner.
     const auto place = [this](QWidget* w, const QRect& r) { w->setGeometry(QStyle::visualRect(layoutDirection(), rect(), r)); };
+    place(btnRestore, QRect(QPoint(width() - 11 - btnRestore->width(), 8), btnRestore->size()));
+    if (mode_.Hand()) {
+        PlaceForHand(place);
+        return;
+    }
     place(area, QRect(0, 0, area->width(), height()));
-    // For a hand the pictures fill the page as full screen draws them, the panel over them.
-    const bool overlay = mode_.Hand();
-    if ((fullScreen && !placesWindows) || overlay)   // the window is the page: the bevel overhangs it
+    if (fullScreen && !placesWindows)   // the window is the page: the bevel overhangs it
         place(Panel1, QRect(-1, -1, width() + 2, height() + 2));
     else
         place(Panel1, QRect(left, 0, width() - left, height()));
-    place(btnRestore, QRect(QPoint(width() - 11 - btnRestore->width(), 8), btnRestore->size()));
-    place(handButton, QRect(QPoint(width() - 11 - handButton->width(), 8), handButton->size()));
-    if (overlay) {
-        area->raise();
-        handButton->raise();
+}
+
+// For a hand the pictures fill the page as full screen draws them (the bevel overhangs it),
+// the panel over their one side; or, as a sheet below them, the pictures above it drawn
+// smaller, the hand's buttons in a row of their own between. Else those buttons stand in the
+// pictures' top corner away from the panel: in a row, or one above the other where a row
+// would reach the panel.
+void TmainFrm::PlaceForHand(const std::function<void(QWidget*, const QRect&)>& place)
+{
+    QScrollArea* area = panel_->Area();
+    QPushButton* const buttons[] = {panel_->HandButton(), panel_->HandStartButton()};   // from the corner in
+    constexpr int kEdge = 11, kGap = 8;
+    const int buttonHeight = buttons[0]->height();
+    int top = 8;
+    if (PanelShown() && mode_.HandPlace() == HandPanel::Below) {
+        const int pictures = HandPicturesHeight(height());
+        place(Panel1, QRect(-1, -1, width() + 2, pictures + 2));
+        top = pictures + kGap / 2;
+        const int sheet = top + buttonHeight + kGap / 2;
+        place(area, QRect(0, sheet, width(), height() - sheet));
+    } else {
+        place(Panel1, QRect(-1, -1, width() + 2, height() + 2));
+        place(area, QRect(0, 0, area->width(), height()));
     }
+    const int rowWidth = buttons[0]->width() + kGap + buttons[1]->width();
+    const bool row = !PanelShown() || mode_.HandPlace() == HandPanel::Below ||
+                     width() - kEdge - rowWidth >= area->width() + kGap;
+    int right = width() - kEdge;
+    for (QPushButton* b : buttons) {
+        place(b, QRect(QPoint(right - b->width(), top), b->size()));
+        if (row)
+            right -= b->width() + kGap;
+        else
+            top += buttonHeight + kGap;
+    }
+    area->raise();
+    for (QPushButton* b : buttons)
+        b->raise();
 }
 
 void TmainFrm::BindPictureEvents(bool mouseMoves)
@@ -196,7 +230,7 @@ void TmainFrm::SetHandLayout(bool hand)
     mode_.SetHandLayout(hand);
     if (!mode_.FullScreen()) {   // full screen keeps the page; the restore lays the window out anew
         PlacePanelForMode();
-        LayOutRestored(entering);
+        Guarded([&] { LayOutRestored(entering); });   // a field that does not read ends it with its error
     }
 }
 
@@ -206,39 +240,69 @@ void TmainFrm::LayOutRestored(bool entering)
 {
     if (mode_.HandLayout()) {
         const QRect page = QGuiApplication::primaryScreen()->geometry();
-        panel_->Zoom(1);   // the zoom is reckoned from the design's width
-        panel_->Zoom(HandZoom(page.width(), TC->width(), panel_->ScrollBarWidth()));
+        panel_->Zoom(1);   // the zoom and the place are reckoned from the design's width
+        mode_.SetHandPlace(HandPanelPlace(page.size(), TC->width()));
+        panel_->Zoom(HandZoom(page.width(), TC->width(), panel_->ScrollBarWidth(), mode_.HandPlace()));
         if (entering) {
             panel_->RememberFocus();
             panel_->Area()->hide();
             panel_->Shade(false);
         }
-        panel_->Size(TC->height() > page.height(), page.height());
-        panel_->SetFingerDrag(true);
-        panel_->HandButton()->setFont(TC->font());
-        panel_->HandButton()->show();
-        panel_->RetitleHandButton();
-        PlaceControls();
+        panel_->SetForHand(true, TC->font());
+        SizeHandPanel(page.size());
         setFixedSize(page.size());
         move(page.topLeft());
     } else {
         panel_->Zoom(1);
         page::PanelOverPage(false);   // the panel beside the pictures again: no drawer to go back from
-        panel_->SetFingerDrag(false);
-        panel_->HandButton()->hide();
+        panel_->SetForHand(false, TC->font());
         panel_->Size(mode_.Fit().scrolls, mode_.Fit().client.height());
         panel_->Area()->show();
         setFixedSize(mode_.Fit().client);
         mode_.Frames().Centre();
         FitToScreen();   // on a desktop the screen may have changed meanwhile
     }
-    RemakeRestoredPictures();
+    // The controls' places first, and those who follow them told: the stopped waves drawn
+    // anew below read the fields, and a field that does not read ends this with its error.
+    PlaceControls();
     UpdateKeys();
     ScreenReader::Moved(*this);
+    panel_->FieldsMoved();
+    RemakeRestoredPictures();
     // The start screen's text is written for the design's picture: on a page for a hand the
     // waves run at once, as full screen starts them.
     if (entering && aboutShown_ && !Running())
         ToggleSimPause();
+}
+
+// The panel's area on a hand's page: the page's height over the pictures; below them the
+// sheet's, across the page.
+void TmainFrm::SizeHandPanel(QSize page)
+{
+    if (mode_.HandPlace() == HandPanel::Over) {
+        panel_->Size(TC->height() > page.height(), page.height());
+        return;
+    }
+    const int sheet = page.height() - HandPicturesHeight(page.height()) - panel_->HandButton()->height() - 8;
+    panel_->Size(TC->height() > sheet, sheet);
+    panel_->Area()->resize(page.width(), sheet);
+}
+
+// The panel shown or taken away, for a hand: below the pictures they are drawn anew for
+// their new height, once the tap that did it is through (it may have been on a picture).
+void TmainFrm::FollowHandPanel()
+{
+    PlaceControls();
+    if (mode_.HandPlace() != HandPanel::Below)
+        return;
+    ScreenReader::Moved(*this);
+    panel_->FieldsMoved();
+    QTimer::singleShot(0, this, [this] {
+        Guarded([this] {
+            if (mode_.Hand() && mode_.HandPlace() == HandPanel::Below)
+                RemakeRestoredPictures();
+        });
+    });
 }
 
 } // namespace krusora

@@ -128,11 +128,11 @@ TEST_F(SidePanelTest, OverThePicturesTheHandsButtonTogglesItAndTheWindowKeepsIts
     panel->SetPlacement(Placement::Over);
     panel->Area()->hide();
     panel->HandButton()->show();
-    panel->RetitleHandButton();
+    panel->RetitleHandButtons();
     EXPECT_EQ(panel->HandButton()->text(), "Visa panelen");
     QTest::mouseClick(panel->HandButton(), Qt::LeftButton);
     EXPECT_TRUE(panel->Shown());
-    panel->RetitleHandButton();
+    panel->RetitleHandButtons();
     EXPECT_EQ(panel->HandButton()->text(), "Dölj panelen");
     EXPECT_EQ(window.size(), QSize(1126, 838));
     QTest::mouseClick(panel->HandButton(), Qt::LeftButton);
@@ -140,6 +140,34 @@ TEST_F(SidePanelTest, OverThePicturesTheHandsButtonTogglesItAndTheWindowKeepsIts
     EXPECT_EQ(window.size(), QSize(1126, 838));
     EXPECT_FALSE(black());
     EXPECT_EQ(errors, 0);
+}
+
+// For a hand: the start button's copy reads as the button does, without its Alt letter (which
+// stays the panel's button's alone), and a tap on it is a click on the button; the auto-hide
+// box, which means nothing over the pictures, is left out, and back with the design.
+TEST_F(SidePanelTest, ForAHandTheStartButtonsCopyActsAsItAndTheAutoHideBoxIsLeftOut)
+{
+    panel->SetPlacement(Placement::Over);
+    struct Case {
+        const char* caption;
+        const char* copy;
+    };
+    for (const Case& c : {Case{"Starta sim&ulering", "Starta simulering"}, Case{"&Simulation stoppen", "Simulation stoppen"},
+                          Case{"R&&D &start", "R&D start"}}) {
+        ui.btnStartSim->setText(QString::fromUtf8(c.caption));
+        panel->SetForHand(true, window.font());
+        EXPECT_EQ(panel->HandStartButton()->text(), QString::fromUtf8(c.copy)) << c.caption;
+    }
+    EXPECT_TRUE(panel->HandStartButton()->isVisibleTo(&window));
+    EXPECT_EQ(panel->HandStartButton()->height(), panel->HandButton()->height());
+    EXPECT_FALSE(ui.cbAutoHide->isVisibleTo(&window));
+    QSignalSpy clicked(ui.btnStartSim, &QPushButton::clicked);
+    QTest::mouseClick(panel->HandStartButton(), Qt::LeftButton);
+    EXPECT_EQ(clicked.count(), 1);
+    panel->SetForHand(false, window.font());
+    EXPECT_FALSE(panel->HandStartButton()->isVisibleTo(&window));
+    EXPECT_FALSE(panel->HandButton()->isVisibleTo(&window));
+    EXPECT_TRUE(ui.cbAutoHide->isVisibleTo(&window));
 }
 
 } // namespace

@@ -98,9 +98,12 @@ TEST_F(SimulationTest, AStepIsOneFrameForwardOrBackWhileStopped)
     sim.Step(-1);
     sim.Step(-1);
     EXPECT_EQ(clock(), "-0.050");
+    const qsizetype changes = running.count();
     sim.Redraw();
     EXPECT_EQ(clock(), "-0.050") << "a redraw keeps the clock shown";
     EXPECT_EQ(drawn.count(), 4);
+    EXPECT_EQ(running.count(), changes) << "a redraw is no run: the fields stay open";
+    EXPECT_FALSE(sim.Running());
 
     sim.Toggle();
     sim.Step(1);
