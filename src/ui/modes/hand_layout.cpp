@@ -34,4 +34,6 @@ double HandZoom(int pageWidth, int panelWidth, int scrollBarWidth, HandPanel pla
 
 int HandPicturesHeight(int pageHeight) { return pageHeight * 2 / 5; }
 
+int HandSheetTop(int pageHeight, int buttonHeight) { return HandPicturesHeight(pageHeight) + buttonHeight + kHandGap; }
+
 } // namespace krusora

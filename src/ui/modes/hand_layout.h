@@ -35,5 +35,9 @@ double HandZoom(int pageWidth, int panelWidth, int scrollBarWidth, HandPanel pla
 // The pictures' height above the panel's sheet on a page `pageHeight` high: two fifths of it,
 // the rest the panel's.
 int HandPicturesHeight(int pageHeight);
+// Where the sheet's scrolling panel starts: below the pictures and the row of the hand's
+// buttons, `buttonHeight` high, with half a gap above and below them.
+constexpr int kHandGap = 8;
+int HandSheetTop(int pageHeight, int buttonHeight);
 
 } // namespace krusora

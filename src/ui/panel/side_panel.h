@@ -88,8 +88,6 @@ public:
     // The area `height` high, as wide as the panel and its scroll bar where it scrolls.
     void Size(bool scrolls, int height);
     int ScrollBarWidth() const;
-    // A finger drags the panel up and down (a tap still reaches the control under it).
-    void SetFingerDrag(bool on);
 
     // The panel drawn `factor` times the design's size, its controls mirrored as the
     // direction asks; and mirrored anew for a new direction.
@@ -120,6 +118,8 @@ Q_SIGNALS:
 
 private:
     std::int32_t MinuteSecondStamp() const;
+    // A finger drags the panel up and down (a tap still reaches the control under it).
+    void SetFingerDrag(bool on);
 
     QWidget& window_;
     const Ui::mainFrm& ui_;

@@ -149,14 +149,14 @@ void TmainFrm::PlaceForHand(const std::function<void(QWidget*, const QRect&)>& p
 {
     QScrollArea* area = panel_->Area();
     QPushButton* const buttons[] = {panel_->HandButton(), panel_->HandStartButton()};   // from the corner in
-    constexpr int kEdge = 11, kGap = 8;
+    constexpr int kEdge = 11, kGap = kHandGap;
     const int buttonHeight = buttons[0]->height();
     int top = 8;
     if (PanelShown() && mode_.HandPlace() == HandPanel::Below) {
         const int pictures = HandPicturesHeight(height());
         place(Panel1, QRect(-1, -1, width() + 2, pictures + 2));
         top = pictures + kGap / 2;
-        const int sheet = top + buttonHeight + kGap / 2;
+        const int sheet = HandSheetTop(height(), buttonHeight);
         place(area, QRect(0, sheet, width(), height() - sheet));
     } else {
         place(Panel1, QRect(-1, -1, width() + 2, height() + 2));
@@ -283,7 +283,7 @@ void TmainFrm::SizeHandPanel(QSize page)
         panel_->Size(TC->height() > page.height(), page.height());
         return;
     }
-    const int sheet = page.height() - HandPicturesHeight(page.height()) - panel_->HandButton()->height() - 8;
+    const int sheet = page.height() - HandSheetTop(page.height(), panel_->HandButton()->height());
     panel_->Size(TC->height() > sheet, sheet);
     panel_->Area()->resize(page.width(), sheet);
 }
