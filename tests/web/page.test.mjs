@@ -766,6 +766,27 @@ test('a phone with a screen reader: the controls\' boxes over the controls as dr
   await page.context().close();
 });
 
+// On a small phone on its side the hand's buttons stand one above the other beside the panel,
+// and their boxes with them: a screen reader's user, or a test, finds the start where it is
+// drawn, and a tap there stops the run with the panel still shown.
+test('a small phone on its side: the hand\'s buttons one above the other, their boxes with them', { timeout: 300_000 }, async () => {
+  const page = await openOn({ width: 568, height: 320, scale: 2, userAgent: chromeOnAndroid('SM-A025F') });
+  await readScreen(page);
+  await page.touchscreen.tap(568 - 25, 20);
+  await until('the panel over the pictures', async () => lightColumn(page, 5));
+  const beside = (boxes) => boxes.find((b) => b.x > 193 * zoom);
+  const hide = await readerBox(page, 'Dölj panelen');
+  let stop = null;
+  await until('the start\'s copy below "Dölj panelen"', async () => {
+    stop = await readerBox(page, 'Avbryt simulering', beside);
+    return stop.y >= hide.y + hide.height || JSON.stringify({ hide, stop });
+  });
+  await page.touchscreen.tap(centre(stop).x, centre(stop).y);
+  await readerBox(page, 'Starta simulering', beside);
+  assert.equal(await lightColumn(page, 5), true, 'the panel still shown');
+  await page.context().close();
+});
+
 // The panel's tabs follow it in the reader's tree as every control does, whether the reader
 // was switched on before the panel came or while it was shown: a screen reader's user reaches
 // "Våg 2" on a phone, and nothing of the panel is read over the pictures once it is gone.

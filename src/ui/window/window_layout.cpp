@@ -174,8 +174,10 @@ void TmainFrm::PlaceForHand(const std::function<void(QWidget*, const QRect&)>& p
             top += buttonHeight + kGap;
     }
     area->raise();
-    for (QPushButton* b : buttons)
+    for (QPushButton* b : buttons) {
         b->raise();
+        ScreenReader::Moved(*b);   // a row one moment, one above the other the next: its box follows
+    }
 }
 
 void TmainFrm::BindPictureEvents(bool mouseMoves)
